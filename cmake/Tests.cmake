@@ -1,0 +1,35 @@
+enable_testing()
+
+# Tests run in the project's root and name their folders relative to it: an absolute path among the compiler's flags
+# would keep two checkouts from sharing the compiler cache.
+file(RELATIVE_PATH test_data_dir "${PROJECT_SOURCE_DIR}" "${TOLVANE_DATA_DIR}")
+file(RELATIVE_PATH test_baked_dir "${PROJECT_SOURCE_DIR}" "${TOLVANE_BAKED_DIR}")
+
+add_library(test-main OBJECT tests/main.cpp)
+set_source_files_properties(tests/main.cpp PROPERTIES COMPILE_DEFINITIONS "TOLVANE_SOURCE_DIR=\"${PROJECT_SOURCE_DIR}\"")
+tolvane_use_packages(test-main PUBLIC gmock gtest)
+
+# A GoogleTest program, which CTest runs as a few shards side by side rather than as one process for each case.
+function(tolvane_tests name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "SHARDS" "SOURCES;LINK;PACKAGES")
+    tolvane_program(${name} SOURCES ${arg_SOURCES} LINK ${arg_LINK} test-main PACKAGES ${arg_PACKAGES})
+    if(NOT TARGET ${name})
+        return()
+    endif()
+    target_include_directories(${name} PRIVATE tests)
+    target_compile_definitions(${name} PRIVATE
+        "TOLVANE_DATA_DIR=\"${test_data_dir}\"" "TOLVANE_BAKED_DIR=\"${test_baked_dir}\"")
+    target_precompile_headers(${name} PRIVATE cmake/precompiled.h <gmock/gmock.h> <gtest/gtest.h>)
+    foreach(shard RANGE 1 ${arg_SHARDS})
+        math(EXPR index "${shard} - 1")
+        add_test(NAME ${name}-${shard} COMMAND ${name} --gtest_brief=1)
+        set_tests_properties(${name}-${shard} PROPERTIES
+            ENVIRONMENT "GTEST_TOTAL_SHARDS=${arg_SHARDS};GTEST_SHARD_INDEX=${index}" TIMEOUT 900)
+    endforeach()
+endfunction()
+
+tolvane_glob(engine_test_sources tests/engine)
+tolvane_tests(engine-tests SHARDS 4 SOURCES ${engine_test_sources} LINK engine PACKAGES sdl2 openal)
+
+tolvane_glob(game_test_sources tests EXCLUDE "^tests/(engine/|main\\.cpp)")
+tolvane_tests(game-tests SHARDS 16 SOURCES ${game_test_sources} LINK drive)

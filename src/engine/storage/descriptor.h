@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// An open file of the operating system, closed with its owner.
+class Descriptor {
+public:
+    /// Takes the flags of open(2). Throws StorageError.
+    Descriptor(const std::string& path, int flags);
+    ~Descriptor();
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int Get() const { return descriptor_; }
+
+private:
+    int descriptor_;
+};
+
+/// Throws a StorageError that says what `errno` holds.
+[[noreturn]] void ThrowSystemError(std::string_view action, const std::string& path);
+
+/// Creates the folder and its parents where they are missing. Throws StorageError.
+void CreateFolder(const std::string& path);
+
+}  // namespace engine

@@ -1,0 +1,133 @@
+#include "engine/storage/files.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include "engine/storage/descriptor.h"
+
+namespace engine {
+namespace {
+
+void WriteWholeFile(const std::string& path, std::string_view bytes, DiskFiles::Flush flush) {
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    while (!bytes.empty()) {
+        const ssize_t written = write(file.Get(), bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) ThrowSystemError("write", path);
+        if (written > 0) bytes.remove_prefix(static_cast<size_t>(written));
+    }
+    if (flush == DiskFiles::Flush::ToDisk && fsync(file.Get()) != 0) ThrowSystemError("flush", path);
+}
+
+// Makes a rename last through a power cut. The new file is in place by now, so a file system that cannot flush its
+// folders is no reason to call the write a failure.
+void FlushFolder(const std::string& path) {
+    const int folder = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return;
+    fsync(folder);
+    close(folder);
+}
+
+}  // namespace
+
+DiskFiles::DiskFiles(std::string folder, Flush flush) : folder_(std::move(folder)), flush_(flush) {}
+
+bool DiskFiles::Exists(const std::string& name) {
+    const std::string path = PathOf(name);
+    if (access(path.c_str(), F_OK) == 0) return true;
+    // A save that cannot be looked at must not pass for a missing one, or a new game would take its place.
+    if (errno != ENOENT) ThrowSystemError("look for", path);
+    return false;
+}
+
+std::string DiskFiles::Read(const std::string& name) {
+    return ReadFile(PathOf(name));
+}
+
+void DiskFiles::Write(const std::string& name, std::string_view bytes) {
+    CreateFolder(folder_);
+    const std::string path = PathOf(name);
+    const std::string temporary = path + ".tmp";
+    try {
+        WriteWholeFile(temporary, bytes, flush_);
+        if (std::rename(temporary.c_str(), path.c_str()) != 0) ThrowSystemError("replace", path);
+    } catch (const StorageError&) {
+        unlink(temporary.c_str());
+        throw;
+    }
+    if (flush_ == Flush::ToDisk) FlushFolder(folder_);
+}
+
+void DiskFiles::Delete(const std::string& name) {
+    const std::string path = PathOf(name);
+    if (unlink(path.c_str()) != 0 && errno != ENOENT) ThrowSystemError("delete", path);
+}
+
+bool MemoryFiles::Exists(const std::string& name) {
+    Begin(Operation::Exists, name);
+    return contents.contains(name);
+}
+
+std::string MemoryFiles::Read(const std::string& name) {
+    Begin(Operation::Read, name);
+    const auto found = contents.find(name);
+    if (found == contents.end()) throw StorageError("No such file: " + name);
+    return found->second;
+}
+
+void MemoryFiles::Write(const std::string& name, std::string_view bytes) {
+    Begin(Operation::Write, name);
+    contents[name] = bytes;
+}
+
+void MemoryFiles::Delete(const std::string& name) {
+    Begin(Operation::Delete, name);
+    contents.erase(name);
+}
+
+void MemoryFiles::FailOnce(int skip) {
+    fail_when = [skip](Operation, const std::string&) mutable { return skip-- == 0; };
+}
+
+void MemoryFiles::FailForGood(int skip) {
+    fail_when = [skip](Operation, const std::string&) mutable { return skip-- <= 0; };
+}
+
+void MemoryFiles::Begin(Operation operation, const std::string& name) {
+    ++operation_count_;
+    if (fail_when && fail_when(operation, name)) throw StorageError("Simulated failure on " + name);
+}
+
+std::string ReadFile(const std::string& path) {
+    const Descriptor file(path, O_RDONLY);
+    std::string bytes;
+    std::array<char, 16384> buffer;
+    while (const ssize_t count = read(file.Get(), buffer.data(), buffer.size())) {
+        if (count < 0 && errno != EINTR) ThrowSystemError("read", path);
+        if (count > 0) bytes.append(buffer.data(), static_cast<size_t>(count));
+    }
+    return bytes;
+}
+
+std::string UserDataFolder(std::string_view application) {
+    // The XDG standard says to ignore a relative path.
+    const char* data_home = std::getenv("XDG_DATA_HOME");
+    if (data_home && data_home[0] == '/') return fmt::format("{}/{}", data_home, application);
+
+    const char* home = std::getenv("HOME");
+    if (!home || !home[0]) {
+        const passwd* user = getpwuid(getuid());
+        if (!user) throw StorageError("There is no home folder to save in: set HOME or XDG_DATA_HOME");
+        home = user->pw_dir;
+    }
+    return fmt::format("{}/.local/share/{}", home, application);
+}
+
+}  // namespace engine

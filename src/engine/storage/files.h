@@ -1,0 +1,85 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// A file could not be read or written, or does not hold what it should.
+class StorageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// One flat folder of whole files: the player's saves and preferences. The program owns it and lends it to the
+/// stores. Every operation throws StorageError when it fails.
+class Files {
+public:
+    virtual ~Files() = default;
+
+    virtual bool Exists(const std::string& name) = 0;
+    virtual std::string Read(const std::string& name) = 0;
+    /// Replaces the file in one step: whatever happens, it holds either its old bytes or the new ones.
+    virtual void Write(const std::string& name, std::string_view bytes) = 0;
+    /// Deleting a file that does not exist is no failure.
+    virtual void Delete(const std::string& name) = 0;
+};
+
+/// Files in a folder on disk, which the first write creates.
+class DiskFiles final : public Files {
+public:
+    /// Skipping the flush is for simulations and benchmarks: writes still survive a kill, but not a power cut.
+    enum class Flush { ToDisk, Skip };
+
+    explicit DiskFiles(std::string folder, Flush flush = Flush::ToDisk);
+
+    bool Exists(const std::string& name) override;
+    std::string Read(const std::string& name) override;
+    void Write(const std::string& name, std::string_view bytes) override;
+    void Delete(const std::string& name) override;
+
+private:
+    std::string PathOf(const std::string& name) const { return folder_ + '/' + name; }
+
+    std::string folder_;
+    Flush flush_;
+};
+
+/// Files in memory, for tests, which may look at the contents, damage them and make any operation fail.
+class MemoryFiles final : public Files {
+public:
+    enum class Operation { Exists, Read, Write, Delete };
+
+    bool Exists(const std::string& name) override;
+    std::string Read(const std::string& name) override;
+    void Write(const std::string& name, std::string_view bytes) override;
+    void Delete(const std::string& name) override;
+
+    /// Lets `skip` more operations succeed and fails the next one.
+    void FailOnce(int skip = 0);
+    /// Lets `skip` more operations succeed and fails all that follow.
+    void FailForGood(int skip = 0);
+    void StopFailing() { fail_when = nullptr; }
+    /// Failed ones included.
+    int OperationCount() const { return operation_count_; }
+
+    std::map<std::string, std::string> contents;
+    /// Asked before each operation; true makes it fail.
+    std::function<bool(Operation, const std::string& name)> fail_when;
+
+private:
+    void Begin(Operation operation, const std::string& name);
+
+    int operation_count_ = 0;
+};
+
+/// The bytes of the file at `path`, for reading the game's data. Throws StorageError.
+std::string ReadFile(const std::string& path);
+
+/// The folder of `application` under XDG_DATA_HOME, which defaults to ~/.local/share. It is not created.
+std::string UserDataFolder(std::string_view application);
+
+}  // namespace engine
