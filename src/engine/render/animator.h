@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/renderer.h"
+#include "engine/time/tween.h"
+
+namespace engine {
+
+/// A set of flip-books, of which the value of one float parameter chooses the one that plays.
+struct AnimationSet {
+    struct FlipBook {
+        /// The book whose value is nearest to the parameter's plays.
+        float value = 0;
+        std::vector<const Sprite*> frames;
+        bool flipX = false;
+    };
+
+    std::string parameter;
+    float framesPerSecond = 6;
+    std::vector<FlipBook> books;
+};
+
+/// Animates an object by named parameters: floats choose the flip-book that its SpriteRenderer shows, and triggers
+/// start the motions that its template has bound to them.
+class Animator : public Component {
+public:
+    /// 0 holds the present frame.
+    float speed = 1;
+
+    /// Null shows nothing.
+    void SetAnimations(std::shared_ptr<const AnimationSet> animations);
+    void SetFloat(std::string_view name, float value);
+
+    void BindTrigger(std::string name, std::function<Tween()> motion);
+    /// Completes the motion that is running and starts the bound one. An unknown name is logged as an error.
+    void SetTrigger(std::string_view name);
+
+private:
+    void OnUpdate() override;
+    void ShowFrame();
+
+    std::shared_ptr<const AnimationSet> animations_;
+    std::map<std::string, float, std::less<>> floats_;
+    std::map<std::string, std::function<Tween()>, std::less<>> triggers_;
+    Handle<SpriteRenderer> target_;
+    Tween motion_;
+    float time_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/math/math.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+
+enum class BlendMode { Alpha, Additive };
+
+struct Vertex {
+    Vec2 position{0, 0};
+    Color color;
+    Vec2 uv{0, 0};
+};
+
+/// One frame's triangles in screen pixels, in as few batches as their order allows.
+struct DrawList {
+    struct Point {
+        Vec2 position;
+        std::uint8_t r, g, b, a;
+        Vec2 uv;
+    };
+    struct Batch {
+        const Texture* texture = nullptr;
+        BlendMode blend = BlendMode::Alpha;
+        Rect clip;
+        int firstIndex = 0;
+        int indexCount = 0;
+    };
+
+    std::vector<Point> points;
+    std::vector<int> indices;
+    std::vector<Batch> batches;
+};
+
+/// What a renderer draws with. Shapes are given in the renderer's local space; whoever calls Draw has set the fields
+/// below for it, and restores them afterwards.
+class Painter {
+public:
+    Painter(DrawList& list, Vec2 screenSize);
+
+    /// Local space to screen pixels.
+    Affine transform;
+    /// Multiplies every colour.
+    Color tint;
+    /// Screen pixels.
+    Rect clip;
+    BlendMode blend = BlendMode::Alpha;
+
+    /// The part of local space that can be seen.
+    Rect VisibleArea() const { return transform.Inverse() * clip; }
+    float PixelsPerUnit() const { return glm::length(transform.xAxis); }
+
+    /// A null texture draws plain colour.
+    void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices);
+    /// uv.min lands on the area's top left corner.
+    void DrawQuad(const Texture* texture, const Rect& area, const Rect& uv, Color color = {});
+    /// Stretches the picture over the area.
+    void DrawSprite(const Sprite& sprite, const Rect& area, Color color = {});
+    /// Keeps the border at its size, or smaller when the area has no room for it. `dissolve` eats the picture away in
+    /// patches, from 0 (whole) to 1 (gone).
+    void DrawSliced(const Sprite& sprite, const Rect& area, Color color = {}, float dissolve = 0);
+    void FillRect(const Rect& area, Color color);
+    void DrawLine(Vec2 from, Vec2 to, float pixelsWide, Color color);
+    void DrawCircleOutline(Vec2 center, float radius, float pixelsWide, Color color);
+
+private:
+    /// Adds indices to the open batch, or to a new one when the texture, blend or clip has changed.
+    void Extend(const Texture* texture, std::span<const int> indices);
+    void AddPoint(Vec2 position, Color color, Vec2 uv);
+
+    DrawList& list_;
+};
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/painter.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+/// Back to front.
+enum class SortingLayer { Ground, Default, Effects, Fog, Markers, Overlay };
+
+/// A component that draws. On the map, renderers are drawn by layer, then order, then the order in which they were
+/// enabled, and only while their bounds are on screen. Under a canvas they are drawn in the order of the tree instead.
+class Renderer : public Component {
+public:
+    Color color;
+    SortingLayer sortingLayer = SortingLayer::Default;
+    int sortingOrder = 0;
+
+    /// Raised while the map is drawn, when the renderer has come on screen (true) or left it.
+    Event<bool> OnVisibilityChanged;
+
+    /// Everything that Draw can touch, in local space.
+    virtual Rect LocalBounds() const = 0;
+    Rect Bounds() const { return GetObject().LocalToWorld() * LocalBounds(); }
+    /// The painter's transform is the object's, and its tint includes `color`.
+    virtual void Draw(Painter& painter) = 0;
+
+    /// Draws the map as the main camera sees it.
+    static void DrawMap(Painter& painter);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    bool onMap_ = false;
+    bool visible_ = false;
+};
+
+/// One picture on the map, with its pivot on the object.
+class SpriteRenderer : public Renderer {
+public:
+    explicit SpriteRenderer(const Sprite* picture = nullptr) : sprite(picture) {}
+
+    const Sprite* sprite;
+    bool flipX = false;
+    BlendMode blend = BlendMode::Alpha;
+
+    Rect LocalBounds() const override;
+    void Draw(Painter& painter) override;
+};
+
+/// Draws one whole frame: the map, then the canvases.
+void DrawFrame(DrawList& list);
+
+}  // namespace engine

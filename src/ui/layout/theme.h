@@ -1,0 +1,77 @@
+#pragma once
+
+#include "core/prelude.h"
+#include "engine/canvas/controls.h"
+
+/// Every colour, text size and frame of the interface: wood, brass and parchment. Layouts use these by name.
+namespace tolvane::theme {
+
+inline constexpr Color Ink = Color::FromHex(0x33221a);
+inline constexpr Color FadedInk = Color::FromHex(0x76583c);
+inline constexpr Color Cream = Color::FromHex(0xfdf5dc);
+inline constexpr Color Brass = Color::FromHex(0xffd76a);
+inline constexpr Color Crimson = Color::FromHex(0xa3302a);
+inline constexpr Color Night = Color::FromHex(0x1b1526);
+/// Dims the map behind a window.
+inline constexpr Color Shade = Night.WithAlpha(0.62f);
+
+/// Text on parchment.
+constexpr TextStyle Inked(float size, Color color = Ink) {
+    return {.size = size, .color = color, .allowsOutlineTag = false};
+}
+/// Text on wood, on a picture or on the map.
+constexpr TextStyle Outlined(float size, Color color = Color::White()) {
+    return {.size = size, .color = color, .outline = Ink};
+}
+constexpr TextStyle OneLine(TextStyle style) {
+    style.wraps = false;
+    return style;
+}
+
+inline constexpr TextStyle Heading = Inked(30);
+inline constexpr TextStyle Body = Inked(26);
+inline constexpr TextStyle Note = Inked(22, FadedInk);
+inline constexpr TextStyle Warning = Inked(24, Crimson);
+
+inline constexpr TextStyle Title = OneLine(Outlined(32));
+inline constexpr TextStyle Banner = Outlined(44, Brass);
+inline constexpr TextStyle LightHeading = Outlined(30, Brass);
+inline constexpr TextStyle LightBody = Outlined(26);
+inline constexpr TextStyle LightNote = Outlined(22, Cream);
+inline constexpr TextStyle Number = OneLine(Outlined(28));
+inline constexpr TextStyle SmallNumber = OneLine(Outlined(20));
+inline constexpr TextStyle Caption = OneLine(Outlined(28));
+
+constexpr ButtonStyle Raised(std::string_view normal, std::string_view pressed) {
+    return {normal, pressed, "ui/button_disabled", Caption, {24, 10, 24, 20}};
+}
+/// Buy, claim, confirm.
+inline constexpr ButtonStyle GreenButton = Raised("ui/button_green", "ui/button_green_pressed");
+/// Attack, sell, give up.
+inline constexpr ButtonStyle RedButton = Raised("ui/button_red", "ui/button_red_pressed");
+/// Open, look, go to.
+inline constexpr ButtonStyle BlueButton = Raised("ui/button_blue", "ui/button_blue_pressed");
+/// Ads and other treats.
+inline constexpr ButtonStyle GoldButton = Raised("ui/button_gold", "ui/button_gold_pressed");
+/// Cancel and the like.
+inline constexpr ButtonStyle WoodButton = Raised("ui/button_wood", "ui/button_wood_pressed");
+inline constexpr ButtonStyle RoundButton{"ui/button_round", "ui/button_round_pressed", "ui/button_round_disabled",
+                                         SmallNumber};
+inline constexpr ButtonStyle Tab{"ui/tab", "", "", Caption, {16, 10, 16, 6}, 1};
+inline constexpr ButtonStyle SelectedTab{"ui/tab_selected", "", "ui/tab_selected", Caption, {16, 10, 16, 6}, 1};
+inline constexpr ButtonStyle ListRow{"ui/row", "", "", Body, {16, 10, 16, 10}, 0.98f};
+inline constexpr ButtonStyle SelectedListRow{"ui/row_selected", "", "", Body, {16, 10, 16, 10}, 0.98f};
+/// No picture of its own, for cards and icons that are tapped.
+inline constexpr ButtonStyle Bare{};
+/// No picture and no motion, for backdrops.
+inline constexpr ButtonStyle Still{.pressedScale = 1};
+
+inline constexpr SliderStyle HealthBar{"ui/bar_back", "ui/bar_red"};
+inline constexpr SliderStyle ExperienceBar{"ui/bar_back", "ui/bar_blue"};
+inline constexpr SliderStyle ProgressBar{"ui/bar_back", "ui/bar_green"};
+inline constexpr SliderStyle TimerBar{"ui/bar_back", "ui/bar_gold"};
+inline constexpr SliderStyle VolumeSlider{"ui/bar_back", "ui/bar_gold", "ui/slider_knob"};
+
+inline constexpr DropdownStyle ChoiceList{WoodButton, ListRow, SelectedListRow, "ui/panel", Shade};
+
+}  // namespace tolvane::theme
