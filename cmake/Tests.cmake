@@ -30,6 +30,10 @@ endfunction()
 
 tolvane_glob(engine_test_sources tests/engine)
 tolvane_tests(engine-tests SHARDS 4 SOURCES ${engine_test_sources} LINK engine PACKAGES sdl2 openal)
+add_test(NAME desktop-notifications
+    COMMAND xvfb-run --auto-servernum dbus-run-session --
+        bash "${PROJECT_SOURCE_DIR}/tests/engine/platform/with_notification_daemon.sh" $<TARGET_FILE:engine-tests>
+        --gtest_also_run_disabled_tests --gtest_filter=DesktopNotifications.*)
 
 tolvane_glob(game_test_sources tests EXCLUDE "^tests/(engine/|main\\.cpp)")
 tolvane_tests(game-tests SHARDS 16 SOURCES ${game_test_sources} LINK drive)

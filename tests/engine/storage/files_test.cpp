@@ -1,0 +1,102 @@
+#include "engine/storage/files.h"
+
+#include <csignal>
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include "engine/storage/instance_lock.h"
+#include "engine/storage/preferences.h"
+#include "support/temporary_folder.h"
+
+namespace engine {
+namespace {
+
+// While it lives, a write fails after its first few bytes.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &usual_);
+        const rlimit tiny{16, usual_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tiny);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &usual_);
+        std::signal(SIGXFSZ, usual_handler_);
+    }
+
+private:
+    rlimit usual_;
+    sighandler_t usual_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+TEST(DiskFiles, WritesReadsAndDeletesInAFolderThatItCreates) {
+    const TemporaryFolder home;
+    DiskFiles files(home.Path() + "/new/folder");
+    EXPECT_FALSE(files.Exists("save"));
+    EXPECT_THROW(files.Read("save"), StorageError);
+    for (const std::string& bytes : {std::string(100'000, '\0'), std::string("short")}) {
+        files.Write("save", bytes);
+        EXPECT_TRUE(files.Exists("save"));
+        EXPECT_EQ(files.Read("save"), bytes);
+    }
+    files.Delete("save");
+    files.Delete("save");
+    EXPECT_FALSE(files.Exists("save"));
+}
+
+TEST(DiskFiles, AFullDiskLeavesTheOldFileAndNoLitter) {
+    const TemporaryFolder home;
+    DiskFiles files(home.Path());
+    files.Write("save", "old");
+    EXPECT_THROW(
+        {
+            const FullDisk full;
+            files.Write("save", std::string(1000, 'x'));
+        },
+        StorageError);
+    EXPECT_EQ(files.Read("save"), "old");
+    files.Delete("save");
+    EXPECT_TRUE(std::filesystem::is_empty(home.Path()));
+}
+
+TEST(InstanceLock, OneHolderAtATime) {
+    const TemporaryFolder home;
+    {
+        const InstanceLock first(home.Path() + "/saves");
+        EXPECT_TRUE(first.Acquired());
+        EXPECT_FALSE(InstanceLock(home.Path() + "/saves").Acquired());
+    }
+    EXPECT_TRUE(InstanceLock(home.Path() + "/saves").Acquired());
+}
+
+TEST(Preferences, SurviveARestartWithTheirTypesOnceSaved) {
+    MemoryFiles files;
+    Preferences preferences(files);
+    preferences.SetInt("language", 16);
+    preferences.SetFloat("music", -12.3f);
+    preferences.SetFloat("effects", 0);
+    preferences.SetString("name", "城堡");
+    files.FailOnce();
+    EXPECT_FALSE(preferences.Save());
+    EXPECT_FALSE(Preferences(files).HasKey("language"));
+    EXPECT_TRUE(preferences.Save());
+
+    const Preferences restarted(files);
+    EXPECT_EQ(restarted.GetInt("language"), 16);
+    EXPECT_EQ(restarted.GetFloat("music"), -12.3f);
+    EXPECT_EQ(restarted.GetFloat("effects", 1), 0);
+    EXPECT_EQ(restarted.GetString("name"), "城堡");
+    EXPECT_EQ(restarted.GetInt("name", 7), 7);
+}
+
+TEST(Preferences, ADamagedFileGivesTheDefaults) {
+    for (const char* text : {"", "{\"a\": 1", "[1]", "{\"a\": 99999999999}", "{\"a\": 1e300}", "{\"a\": [1]}"}) {
+        MemoryFiles files;
+        files.contents["preferences.json"] = text;
+        EXPECT_FALSE(Preferences(files).HasKey("a")) << text;
+    }
+}
+
+}  // namespace
+}  // namespace engine
