@@ -23,9 +23,16 @@ if(TOLVANE_SANITIZE)
     add_link_options(${sanitizers})
 endif()
 
+# Library headers only: one of ours would rebuild everything when edited.
+set(TOLVANE_PRECOMPILED_HEADERS
+    <algorithm> <array> <chrono> <cmath> <concepts> <coroutine> <cstddef> <cstdint> <deque> <filesystem> <functional>
+    <limits> <map> <memory> <numeric> <optional> <ranges> <set> <span> <stdexcept> <string> <string_view> <tuple>
+    <type_traits> <unordered_map> <unordered_set> <utility> <variant> <vector> <fmt/format.h> <glm/glm.hpp>)
+
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
-    # Paths are hashed relative to the checkout, so that two checkouts share their results.
+    # Paths are hashed relative to the checkout. A precompiled header still ties results to their checkout; several
+    # checkouts share them when configured with -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON.
     set(CMAKE_CXX_COMPILER_LAUNCHER
         env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_INODECACHE=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime "${CCACHE_PROGRAM}")

@@ -19,7 +19,7 @@ function(tolvane_tests name)
     target_include_directories(${name} PRIVATE tests)
     target_compile_definitions(${name} PRIVATE
         "TOLVANE_DATA_DIR=\"${test_data_dir}\"" "TOLVANE_BAKED_DIR=\"${test_baked_dir}\"")
-    target_precompile_headers(${name} PRIVATE cmake/precompiled.h <gmock/gmock.h> <gtest/gtest.h>)
+    target_precompile_headers(${name} PRIVATE ${TOLVANE_PRECOMPILED_HEADERS} <gmock/gmock.h> <gtest/gtest.h>)
     foreach(shard RANGE 1 ${arg_SHARDS})
         math(EXPR index "${shard} - 1")
         add_test(NAME ${name}-${shard} COMMAND ${name} --gtest_brief=1)

@@ -50,7 +50,7 @@ std::string Base64Decode(std::string_view text) {
     std::string bytes(digits.size() / 4 * 3, '\0');
     EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
                     reinterpret_cast<const unsigned char*>(digits.data()), static_cast<int>(digits.size()));
-    bytes.resize(bytes.size() - padding);
+    bytes.erase(bytes.size() - padding);
     return bytes;
 }
 
