@@ -1,0 +1,30 @@
+#pragma once
+
+#include <exception>
+#include <string_view>
+
+#include "core/prelude.h"
+
+namespace tolvane {
+
+/// The game's log. Its lines go to the engine's log, which the shipped game silences and to which the driver and the
+/// tests listen. The context is the object that a line concerns.
+namespace DebugLog {
+
+void Normal(std::string_view message, const SceneObject* context = nullptr);
+void Warning(std::string_view message, const SceneObject* context = nullptr);
+void Error(std::string_view message, const SceneObject* context = nullptr);
+void Exception(const std::exception& exception, const SceneObject* context = nullptr);
+
+}  // namespace DebugLog
+
+/// The trail that a crash report would carry. Nothing is sent anywhere: the entries are plain lines of the engine's
+/// log.
+namespace CrashReport {
+
+void Log(std::string_view line);
+void LogException(const std::exception& exception);
+void LogException(std::string_view message);
+
+}  // namespace CrashReport
+}  // namespace tolvane

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "core/foundation/static_reference.h"
+#include "engine/time/date_time.h"
+
+namespace tolvane {
+
+/// Starts the main scene, in one frame: reads the tables, loads the save or sets up a new game, and replays the time
+/// spent away. It also saves when the app is paused, catches up when it returns, and restarts the world.
+class GameInitializer : public Component, public SceneSingleton<GameInitializer> {
+public:
+    /// Before the tables are read.
+    Event<> OnPreloadAssets;
+    /// A save is loaded or a new game set up; the idle pass has not run yet.
+    Event<> OnLoadComplete;
+    /// At the end of each idle pass.
+    Event<> OnLoadIdleComplete;
+    /// Once, when start-up has completed. After a failure, never.
+    Event<> OnInitialized;
+
+    /// Whether the tables have been read, with or without success.
+    bool BalancingLoaded() const { return balancingLoaded_; }
+    bool LoadingComplete() const { return loadingComplete_; }
+
+    /// Runs the owner's method or lambda when start-up completes, or at once when it has.
+    template <class Owner, class Call>
+    void RunOnInitialized(Owner* owner, Call call) {
+        RunOnInitialized(Callback<>(owner, std::move(call)));
+    }
+    void RunOnInitialized(Callback<> action);
+
+    void LoadBalancing();
+    /// Replays that much time.
+    void LoadIdle(TimeSpan elapsed);
+    /// Restarts the world one level higher.
+    void InitNewGamePlus();
+    /// Saves what carries over as the only game there is, at that new-game-plus level, and reloads the scene. On
+    /// failure the game in memory and on disk stays the old one.
+    bool RestartAtLevel(int level);
+    void SpawnFailedToConnectMessage();
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnApplicationPause(bool paused) override;
+
+private:
+    void TryLoadGame();
+    void OnLoadGameComplete();
+    void SetupNewGame();
+    void LoadStartIdle();
+    void LoadBackgroundIdle();
+    void LoadLocalIdle();
+
+    bool balancingLoaded_ = false;
+    bool loadingComplete_ = false;
+    bool paused_ = false;
+};
+
+}  // namespace tolvane
