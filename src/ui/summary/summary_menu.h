@@ -1,0 +1,81 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "PERSIST"
+#include "core/foundation/static_reference.h"
+#include "core/prelude.h"
+#include "engine/scene/component.h"
+
+namespace tolvane {
+
+class Building;
+class BuildingSummaryEntry;
+class HeroSummaryEntry;
+class NewLabel;
+class ResourceLocation;
+class ResourceSummaryEntry;
+class SummaryMenuButton;
+class TravelingHeroes;
+class UiElementTweenedHandler;
+
+/// The side panel that lists the exploited resource locations, the parties on the road and the buildings. It stands
+/// among the managers, so that it loads before the locations report themselves and knows whether its badge was shown.
+class SummaryMenu : public Component, public SceneSingleton<SummaryMenu>, public IPersistent {
+public:
+    struct Tab {
+        Handle<Button> button;
+        Handle<Text> text;
+        /// Holds the tab's rows.
+        Handle<RectTransform> container;
+    };
+
+    Tab resourcesTab;
+    Tab heroesTab;
+    Tab buildingsTab;
+    Handle<ScrollView> summaryScroll;
+    /// Shown while the open tab has no rows.
+    Handle<SceneObject> emptyNote;
+    Handle<Button> closeButton;
+    Handle<UiElementTweenedHandler> handler;
+    Handle<SummaryMenuButton> menuButton;
+
+    void Open();
+    void Close();
+    void OpenResourceSummaryTab() { OpenTab(resourcesTab); }
+    void OpenHeroesSummaryTab() { OpenTab(heroesTab); }
+    void OpenBuildingsSummaryTab() { OpenTab(buildingsTab); }
+
+    void OnResourceLocationExploited(ResourceLocation& location);
+    void SortResourceSummary();
+    /// A party that has a row already gets its destination refreshed.
+    void AddTravelingHeroes(TravelingHeroes& party);
+    void RemoveTravelingHeroes(const TravelingHeroes& party);
+    void AddBuilding(Building& building);
+    void RemoveBuilding(Building& building);
+
+    void UpdateUpgradeIcon();
+    void RemoveNewLabel();
+
+    // PERSISTENT
+
+protected:
+    void OnCreate() override;
+
+private:
+    void OpenTab(const Tab& chosen);
+    void UpdateEmptyNote();
+    void ReportDuplicatedHeroes(const TravelingHeroes& party) const;
+
+    Handle<NewLabel> newLabel_;
+    bool newLabelSeen_ = false;
+    std::vector<Handle<ResourceSummaryEntry>> resourceSummaryEntries_;
+    std::vector<Handle<HeroSummaryEntry>> heroSummaryEntries_;
+    std::vector<Handle<BuildingSummaryEntry>> buildingSummaryEntries_;
+};
+
+SceneObject& SummaryPanelLayout(SummaryMenu& menu);
+SceneObject& SummaryButtonLayout(SummaryMenu& menu);
+
+}  // namespace tolvane
