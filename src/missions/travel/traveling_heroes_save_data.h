@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tolvane {
@@ -18,6 +19,8 @@ struct TravelingHeroesSaveData {
     LocationID toLocationID{};
     std::vector<HeroID> heroIDs;
     std::string ID;
+    /// Where the nodes of its road are, so that it keeps to that road even when a shorter one has opened since.
+    std::vector<std::pair<float, float>> road;
 
     template <class Archive>
     void Serialize(Archive& archive) {
@@ -28,6 +31,7 @@ struct TravelingHeroesSaveData {
         archive("toLocationID", toLocationID);
         archive("heroIDs", heroIDs);
         archive("ID", ID);
+        archive("road", road);
     }
 };
 

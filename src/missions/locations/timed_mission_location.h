@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+
+#include "core/time/tick_timer.h"
+#include "missions/locations/mission_location.h"
+
+namespace tolvane {
+
+class WorldTimer;
+
+/// A mission whose enemies all come back some time after each battle; the scene owns it. It stays beaten only once the
+/// missions bound to it are beaten at the same time. Only its first victory draws loot.
+class TimedMissionLocation : public MissionLocation {
+public:
+    /// Seconds.
+    float timeToRegenerate = 10;
+    std::vector<LocationID> boundLocationIDs;
+
+    Event<> onRegeneration;
+    Event<> onAllBoundLocationsBeaten;
+
+    /// Null when there is none. A stopped countdown stays until the next one replaces it.
+    const TickTimer* Timer() const { return timer_ ? &*timer_ : nullptr; }
+    /// Does nothing while a countdown runs.
+    void StartTimer(float timeLeft);
+    void StopTimer();
+    void RegenerateEnemies();
+    bool AllBoundLocationsBeaten() const;
+    bool AnyBoundLocationsShowingDisplayBattle() const;
+    bool AreAllBeaten() const override;
+
+    void OpenLocationMenu() override;
+    void Save(SaveSettings& settings) override;
+    void Load(SaveSettings& settings) override;
+    void LoadIdle(TimeSpan elapsed) override;
+
+protected:
+    void OnAwake() override;
+    void OnStart() override;
+    Loot GetLoot(bool greedy) const override;
+
+private:
+    /// Looked up at first need, when every location has registered.
+    const std::vector<Handle<MissionLocation>>& BoundLocations() const;
+    bool IsShownInMenu() const;
+    void UpdateTimer();
+    void SetWorldTimerActive(bool active);
+    Routine Countdown();
+    Routine ResumeAfterLoad(double timeLeft);
+    Routine CatchUp(double seconds);
+
+    mutable std::vector<Handle<MissionLocation>> boundLocations_;
+    std::optional<TickTimer> timer_;
+    RoutineHandle timerRoutine_;
+    RoutineHandle loadRoutine_;
+    Handle<WorldTimer> worldTimer_;
+};
+
+}  // namespace tolvane

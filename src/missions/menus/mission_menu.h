@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/foundation/static_reference.h"
+#include "engine/time/date_time.h"
+#include "ui/menus/location_menu.h"
+
+namespace tolvane {
+
+class Enemy;
+enum class EnemyID : int;
+
+/// The menu of the selected mission: its enemies, the attack button that leads to MissionView, and what stands in the
+/// way. A singleton on the menu stack, which the mission fills.
+class MissionMenu : public LocationMenu, public SceneSingleton<MissionMenu> {
+public:
+    Handle<ScrollView> enemyCardScroll;
+    Handle<SceneObject> enemyCardContainer;
+    Handle<Button> attackButton;
+    Handle<Text> attackButtonText;
+    Handle<SceneObject> requirementsTextObject;
+    Handle<Text> requirementsText;
+    Handle<SceneObject> heroesOnTheWayText;
+    Handle<SceneObject> timerObject;
+    Handle<Text> timerText;
+
+    void SetLocation(Location* newLocation) override;
+    void UpdateMenu() override;
+    bool IsFullyUpgraded() const override { return false; }
+    void UpdateFullyUpgradedLabel() override {}
+
+    void ClearEnemiesList();
+    void AddEnemyInstance(const std::shared_ptr<Enemy>& enemy);
+    void AddEnemy(EnemyID id, int amount);
+    void AddMysteryCard();
+    void UpdateEnemyScroll();
+    void SetAttackButton(bool visible, bool usable, const std::string& text);
+    void SetRequirementsText(bool shown, const std::string& text);
+    void SetHeroesOnTheWayTextActive(bool active);
+
+    void SetTimerPreview(TimeSpan time);
+    /// Follows the countdown of the regenerating mission that is shown.
+    void StartTimer();
+    void StopTimer();
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void SetupListeners() override;
+    void RemoveListeners() override;
+
+private:
+    Routine Countdown();
+
+    RoutineHandle timerRoutine_;
+};
+
+SceneObject& MissionMenuLayout();
+SceneObject& MysteryCardTemplate();
+
+}  // namespace tolvane

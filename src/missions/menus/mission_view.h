@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/foundation/static_reference.h"
+#include "heroes/menus/heroes_menu.h"
+
+namespace tolvane {
+
+class MissionLocation;
+enum class LocationType : int;
+
+/// Where the player picks a party and sends it to a mission. The castle's level sets the number of slots. A singleton
+/// on the view stack; a mission makes itself the target when it opens its menu.
+class MissionView : public HeroesMenu, public SceneSingleton<MissionView> {
+public:
+    using SceneSingleton<MissionView>::Instance;
+
+    Handle<MissionLocation> missionLocation;
+    Handle<Text> titleText;
+    Handle<SceneObject> selectedHeroesContainer;
+    Handle<Button> sendHeroesButton;
+    Handle<Text> tutorialText;
+    float selectableHeroCardSizeMultiplier = 1;
+    float selectedHeroCardSizeMultiplier = 1.2f;
+
+    /// Does nothing when every slot is taken.
+    void SelectHero(const std::shared_ptr<Hero>& hero);
+    void UnselectHero(const std::shared_ptr<Hero>& hero);
+    int CountSelectedHeroes() const;
+    void SendHeroes();
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void ResetView();
+    void LoadHeroes();
+    void CreateSelectedHeroCard();
+    void UpdateSendHeroesButton();
+    void UpdateTutorialText();
+    void OnHeroLocationChanged(Hero& hero, LocationType location);
+
+    /// The slots, filled or not.
+    std::vector<Handle<BeingCard>> selectedHeroes_;
+    std::vector<Handle<BeingCard>> selectableHeroes_;
+};
+
+SceneObject& MissionViewLayout();
+
+}  // namespace tolvane
