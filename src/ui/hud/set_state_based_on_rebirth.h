@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "MINMAX"
+#include "core/foundation/min_max.h"
 #include "core/prelude.h"
 #include "engine/scene/component.h"
 

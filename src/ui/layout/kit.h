@@ -5,6 +5,8 @@
 
 #include "engine/canvas/builder.h"
 #include "ui/layout/theme.h"
+#include "ui/navigation/ui_element_handler.h"
+#include "ui/text/variable_width_label.h"
 
 // The pieces that screens are made of, so that they all look and behave alike. For layout files only.
 namespace tolvane {
@@ -12,7 +14,6 @@ namespace tolvane {
 using namespace engine::layout;
 
 class PurchaseButton;
-enum class PanelType : int;
 
 /// A label that shows a term's translation.
 Widget<Text> Term(const TextStyle& style, std::string_view term);
@@ -48,5 +49,9 @@ Box Window(SceneObject& view, Node title, std::initializer_list<Node> content);
 /// (in landscape, in from the right edge, 620 wide). Add the menu's component with `With`, then fill it with MenuBody.
 Box MenuRoot(std::string name);
 Box MenuBody(Node title, std::initializer_list<Node> content);
+/// The title for MenuBody, to bind to the menu's `label`.
+Widget<VariableWidthLabel> MenuTitle();
+/// The hidden badge to bind to a menu's `fullyUpgradedLabel`.
+Box FullyUpgradedBadge();
 
 }  // namespace tolvane

@@ -8,7 +8,7 @@
 #include <fmt/format.h>
 
 #include "core/prelude.h"
-#include "ui/localization/gender.h"
+#include "heroes/being/gender.h"
 #include "ui/localization/language.h"
 
 namespace engine {

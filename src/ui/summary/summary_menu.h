@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "PERSIST"
 #include "core/foundation/static_reference.h"
 #include "core/prelude.h"
+#include "core/saving/persistent.h"
 #include "engine/scene/component.h"
 
 namespace tolvane {
@@ -58,7 +58,12 @@ public:
     void UpdateUpgradeIcon();
     void RemoveNewLabel();
 
-    // PERSISTENT
+    void Save(SaveSettings& settings) override;
+    void Load(SaveSettings& settings) override;
+    void LoadIdle(TimeSpan elapsed) override {}
+    LocationType GetSaveCategory() const override { return {}; }
+    Guid GetID() const override;
+    std::string MakeKey(std::string_view key) const override { return std::string("SummaryMenu/").append(key); }
 
 protected:
     void OnCreate() override;

@@ -3,11 +3,11 @@
 #include <functional>
 #include <string>
 
-#include "AMOUNT"
-#include "OPTIONAL"
+#include "core/foundation/optional.h"
 #include "core/prelude.h"
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
+#include "world/resources/resource_amount.h"
 
 namespace tolvane {
 
