@@ -16,6 +16,7 @@ public:
     double TotalSeconds() const { return totalSeconds_; }
     /// It may exceed the total, and the seconds left are then negative.
     double SecondsElapsed() const { return secondsElapsed_; }
+    void SetSecondsElapsed(double seconds) { secondsElapsed_ = seconds; }
     double SecondsLeft() const { return totalSeconds_ - secondsElapsed_; }
 
     bool HasEnded() const { return totalSeconds_ <= secondsElapsed_; }
