@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/foundation/optional.h"
+#include "core/foundation/static_reference.h"
+
+namespace tolvane {
+
+class PurchaseButton;
+class ResourceAmount;
+
+/// The forge window: one ForgeItemUI for each item level. The blacksmith's menu opens it.
+class BlacksmithView : public Component, public SceneSingleton<BlacksmithView> {};
+
+/// The offer to forge an item of one level, locked until the blacksmith has reached that level.
+class ForgeItemUI : public Component {
+public:
+    int itemLevel = 1;
+    Handle<PurchaseButton> purchaseButton;
+    Handle<SceneObject> padlock;
+    Handle<Text> forgeTimeText;
+
+    bool IsUnlocked() const;
+    /// None while it is locked.
+    Optional<ResourceAmount> GetCost() const;
+    void Purchase();
+
+protected:
+    void OnCreate() override;
+
+private:
+    void UpdateUI();
+};
+
+SceneObject& BlacksmithViewLayout();
+
+}  // namespace tolvane
