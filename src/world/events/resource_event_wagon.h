@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MISSING/tick_timer.h"
+#include "core/time/tick_timer.h"
 #include "world/events/resource_event.h"
 
 namespace tolvane {

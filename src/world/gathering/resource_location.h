@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MISSING/optional.h"
+#include "core/foundation/optional.h"
 #include "engine/scene/process_wide.h"
 #include "world/events/boost_particles.h"
 #include "world/locations/location.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "MISSING/location_menu.h"
 #include "core/foundation/static_reference.h"
+#include "ui/navigation/location_menu.h"
 
 namespace tolvane {
 

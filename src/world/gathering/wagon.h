@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MISSING/optional.h"
+#include "core/foundation/optional.h"
 #include "engine/scene/component.h"
 #include "engine/time/date_time.h"
 #include "world/events/boost_particles.h"

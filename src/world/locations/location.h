@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "MISSING/persistent.h"
+#include "core/saving/persistent.h"
 #include "engine/scene/component.h"
 #include "engine/time/tween.h"
 #include "world/locations/location_id.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MISSING/optional.h"
+#include "core/foundation/optional.h"
 #include "engine/scene/component.h"
 #include "world/resources/resource_amount.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MISSING/optional.h"
+#include "core/foundation/optional.h"
 #include "engine/scene/process_wide.h"
 #include "world/locations/location.h"
 #include "world/resources/resource_amount.h"

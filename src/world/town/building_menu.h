@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MISSING/location_menu.h"
+#include "ui/navigation/location_menu.h"
 
 namespace tolvane {
 
