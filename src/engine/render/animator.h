@@ -49,6 +49,7 @@ private:
     std::map<std::string, std::function<Tween()>, std::less<>> triggers_;
     Handle<SpriteRenderer> target_;
     Tween motion_;
+    /// In frames.
     float time_ = 0;
 };
 

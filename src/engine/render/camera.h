@@ -43,9 +43,10 @@ public:
     bool IsVisible() const { return visible_; }
 
     static void UpdateAll();
+    static const std::vector<CullingGroup*>& All();
 
 private:
-    bool IsInView() const;
+    bool Touches(const Rect& view) const;
 
     Vec2 center_;
     float radius_;

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class AtlasPage;
+
 enum class BlendMode { Alpha, Additive };
 
 struct Vertex {
@@ -25,13 +27,15 @@ struct DrawList {
         Vec2 uv;
     };
     struct Batch {
-        const Texture* texture = nullptr;
+        AtlasPage* page = nullptr;
         BlendMode blend = BlendMode::Alpha;
         Rect clip;
         int firstIndex = 0;
         int indexCount = 0;
     };
 
+    Vec2 screenSize{0, 0};
+    Color background = Color::Black();
     std::vector<Point> points;
     std::vector<int> indices;
     std::vector<Batch> batches;
@@ -41,6 +45,7 @@ struct DrawList {
 /// below for it, and restores them afterwards.
 class Painter {
 public:
+    /// Empties the list.
     Painter(DrawList& list, Vec2 screenSize);
 
     /// Local space to screen pixels.
@@ -69,11 +74,16 @@ public:
     void DrawCircleOutline(Vec2 center, float radius, float pixelsWide, Color color);
 
 private:
-    /// Adds indices to the open batch, or to a new one when the texture, blend or clip has changed.
-    void Extend(const Texture* texture, std::span<const int> indices);
+    /// Makes the texture current, in the open batch or, when the page, blend or clip has changed, in a new one.
+    /// `scale` is the screen pixels to one pixel of the texture.
+    void Use(const Texture* texture, float scale);
+    /// Counted from the next point to be added.
+    void AddIndices(std::span<const int> indices);
     void AddPoint(Vec2 position, Color color, Vec2 uv);
 
     DrawList& list_;
+    /// Where the current texture lies on its page.
+    Rect pageUv_;
 };
 
 }  // namespace engine

@@ -77,12 +77,16 @@ private:
     };
 
     void OnUpdate() override;
+    /// Plays this system alone.
+    void Start();
+    void Advance(float seconds);
 
     ParticleSettings settings_;
     const Sprite* sprite_;
     State state_ = State::Stopped;
     std::vector<Particle> particles_;
     Random random_;
+    Affine lastToWorld_;
     float elapsed_ = 0;
     float owed_ = 0;
 };

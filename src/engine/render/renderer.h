@@ -14,6 +14,8 @@ enum class SortingLayer { Ground, Default, Effects, Fog, Markers, Overlay };
 /// enabled, and only while their bounds are on screen. Under a canvas they are drawn in the order of the tree instead.
 class Renderer : public Component {
 public:
+    ~Renderer() override;
+
     Color color;
     SortingLayer sortingLayer = SortingLayer::Default;
     int sortingOrder = 0;
@@ -35,7 +37,16 @@ protected:
     void OnDisable() override;
 
 private:
-    bool onMap_ = false;
+    bool BelongsOnMap() const;
+    void LeaveMap();
+    /// Notes whether it is in view, and returns true when that has changed.
+    bool UpdateVisibility(const Rect& view);
+
+    /// Its place in the list of the map's renderers, or -1.
+    int mapIndex_ = -1;
+    std::int64_t enabledAs_ = 0;
+    /// Its top-level object when it was last found to be on the map.
+    const SceneObject* root_ = nullptr;
     bool visible_ = false;
 };
 

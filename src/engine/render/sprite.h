@@ -9,16 +9,17 @@ namespace engine {
 
 class Texture;
 
-/// A picture on an atlas page. Sprites live as long as the program and are passed as `const Sprite*`; null draws
+/// A baked picture. Sprites live as long as the program and are passed as `const Sprite*`; null draws
 /// nothing.
 struct Sprite {
     /// Pixels of a picture's source to one map unit.
     static constexpr float PixelsPerUnit = 50;
 
     std::string name;
+    /// Every sprite has its own; the painter gathers them on atlas pages.
     const Texture* texture = nullptr;
     /// Texture coordinates: min is the picture's top left corner, max its bottom right.
-    Rect uv;
+    Rect uv{{0, 0}, {1, 1}};
     /// In the pixels of its source, which are canvas units, whatever scale it was baked at.
     Vec2 size{0, 0};
     /// From the bottom left, 0 to 1.

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/math/math.h"
+#include "engine/render/texture.h"
+
+// Small flat-shaded models. Their space has x to the right, y up and z toward the viewer.
+namespace engine {
+
+/// The triangles of a model, each in one colour. They show from both sides.
+struct Mesh {
+    struct Face {
+        Vec3 a, b, c;
+        Color color;
+    };
+
+    std::vector<Face> faces;
+};
+
+/// An orthographic view of a model's origin, from the front and above.
+struct MeshCamera {
+    float pitchDegrees = 25;
+    /// What it sees, in the model's units around the origin. A square.
+    Rect view{{-1, -1}, {1, 1}};
+    Color outline = Color::Black();
+    /// In the model's units.
+    float outlineWidth = 0.04f;
+};
+
+/// A square texture that meshes are rendered into, lit from the upper left and outlined.
+class MeshTarget {
+public:
+    explicit MeshTarget(int side) : texture_(side, side, Texture::Page::Shared) {}
+
+    /// Replaces the picture. It takes up only about `pixels` to a side, so that a small figure costs little.
+    void Render(const Mesh& mesh, const MeshCamera& camera, int pixels);
+    const Texture& GetTexture() const { return texture_; }
+    /// The part of the texture that the picture takes up.
+    const Rect& Uv() const { return uv_; }
+
+private:
+    Texture texture_;
+    Rect uv_;
+};
+
+}  // namespace engine

@@ -1,0 +1,182 @@
+#include "bake/picture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+#include <fmt/format.h>
+#include <librsvg/rsvg.h>
+#include <unistd.h>
+#include <zlib.h>
+
+namespace tolvane::bake {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Raise it when pictures are baked differently.
+constexpr int FormatVersion = 1;
+/// One for each common screen (1080, 720 and 540 wide), with a larger one for close-ups and smaller ones for the map
+/// from afar.
+constexpr double Scales[] = {2.25, 1.5, 1, 0.75, 0.5, 0.3};
+constexpr double LongestSide = 1100;
+
+/// The text between the first `open` and the next `close`; empty when either is missing.
+std::string Between(const std::string& text, std::string_view open, std::string_view close) {
+    const std::size_t start = text.find(open);
+    const std::size_t end = start == text.npos ? start : text.find(close, start + open.size());
+    return end == text.npos ? "" : text.substr(start + open.size(), end - start - open.size());
+}
+
+/// The numbers of an attribute of the root, which must be as many as the fallback's.
+std::vector<double> Numbers(const std::string& svg, const std::string& attribute, std::vector<double> fallback) {
+    const std::string text = Between(Between(svg, "<svg", ">"), ' ' + attribute + "=\"", "\"");
+    if (text.empty()) return fallback;
+    std::istringstream stream(text);
+    for (double& number : fallback) {
+        if (!(stream >> number))
+            throw std::runtime_error(fmt::format("{} needs {} numbers", attribute, fallback.size()));
+    }
+    return fallback;
+}
+
+/// Cairo's premultiplied ARGB as plain RGBA. A clear pixel takes the colour of its neighbours, or filtering would
+/// darken the edges.
+std::vector<std::uint8_t> Straighten(const std::uint32_t* pixels, int width, int height) {
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t alpha = pixels[y * width + x] >> 24;
+            const int reach = alpha == 0 ? 1 : 0;
+            std::uint32_t sums[4] = {};
+            for (int row = std::max(y - reach, 0); row <= std::min(y + reach, height - 1); ++row) {
+                for (int column = std::max(x - reach, 0); column <= std::min(x + reach, width - 1); ++column) {
+                    for (int i = 0; i < 4; ++i) sums[i] += pixels[row * width + column] >> (24 - 8 * i) & 0xff;
+                }
+            }
+            if (sums[0] == 0) continue;
+            std::uint8_t* out = &rgba[(y * width + x) * 4];
+            for (int i = 0; i < 3; ++i) out[i] = std::min((sums[i + 1] * 255 + sums[0] / 2) / sums[0], 255u);
+            out[3] = alpha;
+        }
+    }
+    return rgba;
+}
+
+void ThrowIfFailed(GError* error) {
+    if (!error) return;
+    const std::string message = error->message;
+    g_error_free(error);
+    throw std::runtime_error(message);
+}
+
+std::vector<std::uint8_t> Rasterize(RsvgHandle* svg, const RsvgRectangle& box, int width, int height) {
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()),
+                                                                   CAIRO_FORMAT_ARGB32, width, height, width * 4);
+    cairo_t* context = cairo_create(surface);
+    cairo_scale(context, width / box.width, height / box.height);
+    GError* error = nullptr;
+    rsvg_handle_render_document(svg, context, &box, &error);
+    cairo_destroy(context);
+    cairo_surface_destroy(surface);
+    ThrowIfFailed(error);
+    return Straighten(pixels.data(), width, height);
+}
+
+std::string Deflate(const std::vector<std::uint8_t>& bytes) {
+    constexpr int Effort = 3;
+    uLongf size = compressBound(bytes.size());
+    std::string packed(size, '\0');
+    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &size, bytes.data(), bytes.size(), Effort) != Z_OK) {
+        throw std::runtime_error("cannot compress the pixels");
+    }
+    packed.resize(size);
+    return packed;
+}
+
+}  // namespace
+
+std::string ReadText(const fs::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) throw std::runtime_error("cannot read " + file.string());
+    return (std::ostringstream() << stream.rdbuf()).str();
+}
+
+void WriteWhole(const fs::path& file, const std::string& text) {
+    const fs::path temporary = fmt::format("{}.{}.tmp", file.string(), gettid());
+    if (!(std::ofstream(temporary, std::ios::binary) << text << std::flush)) {
+        throw std::runtime_error("cannot write " + file.string());
+    }
+    fs::rename(temporary, file);
+}
+
+ArtFolder::ArtFolder(fs::path root) : root_(std::move(root)) {
+    std::istringstream words(Between(ReadText(root_ / "palette.css"), "{", "}"));
+    for (std::string name, color; words >> name;) {
+        if (name.starts_with("--") && std::getline(words >> std::ws, color, ';')) {
+            palette_[name.substr(0, name.find(':'))] = color;
+        }
+    }
+}
+
+std::string ArtFolder::Expand(const fs::path& picture) const {
+    std::string svg = ReadText(root_ / picture);
+    const std::size_t body = svg.find('>', svg.find("<svg")) + 1;
+    for (fs::path folder = picture; !folder.empty();) {
+        folder = folder.parent_path();
+        const fs::path shared = root_ / folder / "_defs.svg";
+        if (!fs::exists(shared)) continue;
+        const std::string text = ReadText(shared);
+        const std::size_t start = text.find("<defs>"), end = text.rfind("</defs>");
+        if (start == text.npos || end == text.npos) throw std::runtime_error(shared.string() + " has no <defs>");
+        svg.insert(body, text.substr(start, end - start) + "</defs>");
+    }
+
+    std::string expanded;
+    std::size_t done = 0;
+    for (std::size_t at; (at = svg.find("var(--", done)) != svg.npos;) {
+        const std::size_t end = svg.find(')', at);
+        const std::string name = svg.substr(at + 4, end - at - 4);
+        if (!palette_.contains(name)) throw std::runtime_error("the palette has no colour " + name);
+        expanded.append(svg, done, at - done).append(palette_.at(name));
+        done = end + 1;
+    }
+    return expanded.append(svg, done);
+}
+
+std::string Fingerprint(const std::string& svg) {
+    return fmt::format("{:016x}-{}", std::hash<std::string>()(svg), FormatVersion);
+}
+
+std::string Bake(const std::string& svg) {
+    const double width = Numbers(svg, "width", {0})[0], height = Numbers(svg, "height", {0})[0];
+    if (std::min(width, height) < 1 || std::max(width, height) > LongestSide) {
+        throw std::runtime_error(fmt::format("width and height must be from 1 to {}", LongestSide));
+    }
+    const std::vector<double> pivot = Numbers(svg, "data-pivot", {width / 2, height / 2});
+    const std::vector<double> slice = Numbers(svg, "data-slice", {0, 0, 0, 0});
+
+    GError* error = nullptr;
+    const std::unique_ptr<RsvgHandle, void (*)(void*)> handle(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error), g_object_unref);
+    ThrowIfFailed(error);
+
+    std::string line = fmt::format("{} {} {:g} {:g} {}", width, height, pivot[0] / width, 1 - pivot[1] / height,
+                                   fmt::join(slice, " "));
+    std::string levels;
+    for (const double scale : Scales) {
+        if (std::max(width, height) * scale > LongestSide) continue;
+        const int columns = std::max<int>(std::lround(width * scale), 1);
+        const int rows = std::max<int>(std::lround(height * scale), 1);
+        const std::string packed = Deflate(Rasterize(handle.get(), {0, 0, width, height}, columns, rows));
+        line += fmt::format(" {} {} {}", columns, rows, packed.size());
+        levels += packed;
+    }
+    return line + '\n' + levels;
+}
+
+}  // namespace tolvane::bake
