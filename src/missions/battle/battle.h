@@ -30,6 +30,7 @@ private:
     void OnHeroDeath(Being* attacker, Being& victim);
     void OnEnemyDeath(Being* attacker, Being& victim);
     void ExecuteTurn();
+    BattleResult StopAtTurnLimit();
     void KillAllEnemies();
     Enemy* GetClosestEnemyToPosition(int position) const;
     Hero* GetClosestHeroToPosition(int position) const;

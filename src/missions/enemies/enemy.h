@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "heroes/beings/being.h"
+#include "heroes/being/being.h"
 #include "missions/enemies/enemy_id.h"
 
 namespace tolvane {
@@ -11,10 +11,10 @@ namespace tolvane {
 /// the new-game-plus level, which is applied at every read.
 class Enemy : public Being {
 public:
-    void Init(EnemyID id, EnemyRank rank, std::string portraitID, Gender enemyGender, int attack, int defence,
-              int maxHealth, int experience, EnemySkillID skillID);
+    void Init(EnemyID id, EnemyRank rank, std::string portraitID, Gender gender, int attack, int defence, int maxHealth,
+              int experience, EnemySkillID skillID);
     /// Sets the health, within its bounds, without anybody dying of it.
-    void OverrideHealth(int newHealth);
+    void OverrideHealth(int health);
 
     EnemyID GetEnemyID() const { return id_; }
     EnemyRank GetEnemyRank() const { return rank_; }

@@ -23,6 +23,8 @@ void LoadBalancing(const std::vector<BalancingRow>& rows);
 /// A fresh copy at full health. Throws std::out_of_range for a kind that the table lacks.
 std::shared_ptr<Enemy> GetEnemy(EnemyID id);
 EnemyList GetEnemies(EnemyID id, int amount);
+/// That many of each kind, kind after kind.
+EnemyList GetEnemies(const OrderedMap<EnemyID, int>& roster);
 
 EnemyGroups GroupEnemiesByID(const EnemyList& enemies);
 EnemyList UngroupEnemies(const EnemyGroups& groups);

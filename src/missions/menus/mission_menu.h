@@ -2,7 +2,7 @@
 
 #include "core/foundation/static_reference.h"
 #include "engine/time/date_time.h"
-#include "ui/menus/location_menu.h"
+#include "ui/navigation/location_menu.h"
 
 namespace tolvane {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/foundation/static_reference.h"
-#include "heroes/menus/heroes_menu.h"
+#include "heroes/views/heroes_menu.h"
 
 namespace tolvane {
 
@@ -15,8 +15,6 @@ enum class LocationType : int;
 /// on the view stack; a mission makes itself the target when it opens its menu.
 class MissionView : public HeroesMenu, public SceneSingleton<MissionView> {
 public:
-    using SceneSingleton<MissionView>::Instance;
-
     Handle<MissionLocation> missionLocation;
     Handle<Text> titleText;
     Handle<SceneObject> selectedHeroesContainer;

@@ -53,7 +53,7 @@ private:
     Routine SpawnCards(Replay* replay);
     Routine GoThroughLogs(Replay* replay);
     Routine ExecuteAttack(Replay* replay, const BattleLogEntry* entry);
-    void TweenCard(Replay& replay, Being& being, int index, float side);
+    void TweenCard(Replay& replay, Being& being, int index, Vec2 offset);
 
     /// A list, because the routines point into it.
     std::list<Replay> currentlyDisplaying_;

@@ -1,0 +1,16 @@
+#include "missions/battle/battle_being_stats.h"
+
+#include "engine/math/numbers.h"
+
+namespace tolvane {
+
+int BattleBeingStats::GetAttack() const {
+    return engine::ClampToInt(std::int64_t{attack} + attackOffset + vengeanceAttack + loneWolfAttack +
+                              desolateWolfAttack + inspiredAttack + berserkAttack + pumpedAttack);
+}
+
+int BattleBeingStats::GetDefence() const {
+    return engine::ClampToInt(std::int64_t{defence} + defenceOffset + coverDefence);
+}
+
+}  // namespace tolvane

@@ -1,0 +1,154 @@
+#include "missions/replay/being_battle_card.h"
+
+#include <algorithm>
+
+#include "core/helpers/text_extensions.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/controls.h"
+#include "missions/enemies/enemy.h"
+#include "ui/audio/audio_manager.h"
+#include "ui/localization/localization.h"
+
+namespace tolvane {
+namespace {
+
+constexpr Color RaisedColor{0.8f, 0.4f, 0, 1};
+constexpr Color LoweredColor{0, 0.5f, 1, 1};
+constexpr Color FallenColor{0.4f, 0.4f, 0.4f, 1};
+/// How far a figure that changes swells, and moves aside in canvas units.
+constexpr float PunchGrowth = 0.35f;
+constexpr float PunchShift = 0.124978f * Sprite::PixelsPerUnit;
+
+}  // namespace
+
+void BeingBattleCard::SetBeing(Being& being, const BattleStartStats& start) {
+    being_ = being;
+    health_ = start.health;
+    maxHealth_ = start.maxHealth;
+    attack_.start = attack_.value = start.attack;
+    defence_.start = defence_.value = start.defence;
+    SetupUI();
+}
+
+void BeingBattleCard::SetupUI() {
+    portrait->sprite = being_->Portrait();
+    TextExtensions::SetLocText(*attackText, std::to_string(attack_.value));
+    TextExtensions::SetLocText(*defenceText, std::to_string(defence_.value));
+    valueText->GetObject().SetLocalScale(0);
+    damageTypeText->GetObject().SetLocalScale(0);
+    TextExtensions::SetLocText(*damageTypeText, Localization::TranslateOutline("Battle/Crit"));
+    UpdateHealthUI(false);
+    if (dynamic_cast<Enemy*>(being_.Get())) SetEnemySpecificValues();
+}
+
+void BeingBattleCard::SetEnemySpecificValues() {
+    frame->sprite = Sprite::Get("ui/card_enemy");
+    Layout& side = stats->EditLayout();
+    side.anchor = Anchor::Right;
+    side.align = Anchor::Left;
+    std::swap(side.margin.left, side.margin.right);
+    for (Text* figure : {attackText.Get(), defenceText.Get()}) figure->GetObject().SetAsLastSibling();
+}
+
+void BeingBattleCard::TakeDamage(int damage, DamageType type) {
+    ChangeHealth(-damage);
+    const bool female = being_->GetGender() == Gender::Female;
+    AudioManager& audio = *AudioManager::Instance();
+    if (damage > 0) audio.PlayOneShot(female ? ClipType::GetHitFemale : ClipType::GetHitMale);
+    if (health_ == 0) audio.PlayOneShot(female ? ClipType::DeathFemale : ClipType::DeathMale);
+    StartShowNumber(std::to_string(damage), damageColor, type == DamageType::Crit);
+    UpdateHealthUI(false);
+}
+
+void BeingBattleCard::TakeHeal(int heal) {
+    const bool wasFallen = health_ == 0;
+    ChangeHealth(heal);
+    StartShowNumber("+" + std::to_string(heal), healingColor, false);
+    UpdateHealthUI(wasFallen);
+}
+
+void BeingBattleCard::ChangeHealth(int change) {
+    health_ = std::max(0, std::min(SaturatingAdd(health_, change), being_->GetMaxHealth()));
+}
+
+void BeingBattleCard::UpdateHealthUI(bool revive) {
+    TextExtensions::SetLocText(*healthText, std::to_string(health_));
+    healthSlider->SetValue(InverseLerp(0, static_cast<float>(maxHealth_), static_cast<float>(health_)));
+    if (health_ != 0 && !revive) return;
+    portraitTween_.Kill();
+    portraitTween_ = TweenColor(*portrait, health_ == 0 ? FallenColor : Color::White(), 0.5f);
+}
+
+void BeingBattleCard::StartShowNumber(std::string number, Color color, bool crit) {
+    textRoutine_.Stop();
+    textRoutine_ = StartRoutine(ShowNumber(std::move(number), color, crit));
+}
+
+Routine BeingBattleCard::ShowNumber(std::string number, Color color, bool crit) {
+    KillDamageAndHealTweens();
+    TextExtensions::SetLocText(*valueText, number);
+    valueText->color = color;
+    valueText->GetObject().SetLocalScale(0);
+    textTween_ = TweenScale(valueText->GetObject(), 1, TweenInTime);
+    damageTypeText->GetObject().SetLocalScale(0);
+    if (crit) {
+        damageTypeText->color = color.WithAlpha(1);
+        damageTypeTween_ = TweenScale(damageTypeText->GetObject(), 1, TweenInTime);
+    }
+    co_await Seconds(StayOnScreenTime);
+    textTween_ = TweenFade(*valueText, 0, TweenOutTime);
+    if (crit) damageTypeTween_ = TweenFade(*damageTypeText, 0, TweenOutTime);
+}
+
+void BeingBattleCard::AddStats(int attackChange, int defenceChange) {
+    ChangeFigure(attack_, *attackText, attackChange);
+    ChangeFigure(defence_, *defenceText, defenceChange);
+}
+
+void BeingBattleCard::ChangeFigure(Figure& figure, Text& text, int change) {
+    if (change == 0) return;
+    figure.value = SaturatingAdd(figure.value, change);
+    TextExtensions::SetLocText(text, std::to_string(figure.value));
+    Color color = Color::White();
+    if (figure.value != figure.start) color = figure.value > figure.start ? RaisedColor : LoweredColor;
+
+    SceneObject& object = text.GetObject();
+    const float scale = object.LocalScale().x;
+    const Vec2 place = text.GetRect().AnchoredPosition();
+    figure.punch.Kill();
+    figure.punch = Sequence(object)
+                       .Append(TweenColor(text, color, 0.3f))
+                       .Join(TweenScale(object, scale + PunchGrowth, 0.15f))
+                       .Join(TweenAnchoredPosition(text.GetRect(), place + Vec2(PunchShift, 0), 0.15f))
+                       .AppendInterval(0.25f)
+                       .Append(TweenScale(object, scale, 0.2f))
+                       .Join(TweenAnchoredPosition(text.GetRect(), place, 0.2f));
+}
+
+int BeingBattleCard::GetSortingOrder() const {
+    return canvas->sortingOrder;
+}
+
+void BeingBattleCard::SetSortingOrder(int order) {
+    canvas->sortingOrder = order;
+}
+
+void BeingBattleCard::Destroy() {
+    KillAllTweens();
+    TweenFade(*group, 0, 1);
+    GetObject().DestroyAfter(1.1f);
+}
+
+void BeingBattleCard::KillDamageAndHealTweens() {
+    textTween_.Kill();
+    damageTypeTween_.Kill();
+}
+
+void BeingBattleCard::KillAllTweens() {
+    KillDamageAndHealTweens();
+    attack_.punch.Kill();
+    defence_.punch.Kill();
+    portraitTween_.Kill();
+}
+
+}  // namespace tolvane

@@ -1,0 +1,141 @@
+#include "missions/replay/display_battle.h"
+
+#include <algorithm>
+
+#include "core/foundation/coroutine_manager.h"
+#include "core/foundation/prefab_manager.h"
+#include "heroes/hero/hero.h"
+#include "missions/enemies/enemy.h"
+#include "missions/replay/being_battle_card.h"
+#include "ui/audio/audio_manager.h"
+#include "world/locations/location.h"
+
+namespace tolvane {
+namespace {
+
+// Map units from the battle's location to the first card of each side, and from one card to the next.
+constexpr Vec2 HeroesOffset{-1.2f, 2};
+constexpr Vec2 EnemiesOffset{1.2f, 2};
+constexpr float CardSpacing = 2;
+constexpr float RiseSeconds = 1;
+
+bool IsAttack(const BattleLogEntry& entry) {
+    return std::holds_alternative<BattleLogAttackEntry>(entry.effect);
+}
+
+/// The entry and all that it caused, in one moment.
+void ShowEffects(const DisplayBattleInstanceData& replay, const BattleLogEntry& entry) {
+    BeingBattleCard& card = *replay.battleCards.at(entry.target);
+    if (const auto* attack = std::get_if<BattleLogAttackEntry>(&entry.effect)) {
+        card.TakeDamage(attack->value, attack->damageType);
+    } else if (const auto* heal = std::get_if<BattleLogHealEntry>(&entry.effect)) {
+        card.TakeHeal(heal->value);
+    } else if (const auto* stats = std::get_if<BattleLogStatsEntry>(&entry.effect)) {
+        card.AddStats(stats->attack, stats->defence);
+    }
+    for (const BattleLogEntry& subEntry : entry.subEntries) ShowEffects(replay, subEntry);
+}
+
+auto Shows(const BattleLog& log) {
+    return [&log](const DisplayBattleInstanceData& replay) { return replay.battleLog.get() == &log; };
+}
+
+}  // namespace
+
+void DisplayBattleInstanceData::DestroyBattleCards(bool instant) {
+    for (const auto& [being, card] : battleCards) {
+        if (instant) {
+            card->GetObject().Destroy();
+        } else {
+            card->Destroy();
+        }
+    }
+}
+
+void DisplayBattle::DisplayBattleAtLocation(std::shared_ptr<const BattleLog> log) {
+    Replay& replay = currentlyDisplaying_.emplace_back(Replay{.battleLog = std::move(log)});
+    replay.battleRoutine = CoroutineManager::StartCoroutine(BattleRoutine(&replay));
+}
+
+bool DisplayBattle::IsCurrentlyDisplaying(const BattleLog& log) const {
+    return std::ranges::any_of(currentlyDisplaying_, Shows(log));
+}
+
+void DisplayBattle::ForceFinishDisplayBattle(const BattleLog& log) {
+    const auto replay = std::ranges::find_if(currentlyDisplaying_, Shows(log));
+    if (replay == currentlyDisplaying_.end()) return;
+    replay->KillAllRoutines();
+    replay->DestroyBattleCards(true);
+    currentlyDisplaying_.erase(replay);
+}
+
+float DisplayBattle::CalculateDisplayTime(const BattleLog& log) {
+    const auto cards = static_cast<float>(log.Heroes.size() + log.Enemies.size());
+    const auto attacks = static_cast<float>(std::ranges::count_if(log.BattleLogEntries, IsAttack));
+    const float others = static_cast<float>(log.BattleLogEntries.size()) - attacks;
+    return WaitBetweenCards * cards + WaitAfterCardsSpawn +
+           (TweenAttackTime + TweenAttackRetreatTime + WaitBetweenAttacks) * attacks + WaitBetweenAttacks * others +
+           WaitAfterBattleFinished;
+}
+
+Routine DisplayBattle::BattleRoutine(Replay* replay) {
+    co_await SpawnCards(replay);
+    co_await GoThroughLogs(replay);
+    co_await Seconds(WaitAfterBattleFinished);
+    replay->DestroyBattleCards(false);
+    currentlyDisplaying_.remove_if([replay](const Replay& other) { return &other == replay; });
+}
+
+Routine DisplayBattle::SpawnCards(Replay* replay) {
+    const BattleLog& log = *replay->battleLog;
+    for (int index = 0; index < std::ssize(log.Heroes); ++index) {
+        TweenCard(*replay, *log.Heroes[index], index, HeroesOffset);
+        co_await Seconds(WaitBetweenCards);
+    }
+    for (int index = 0; index < std::ssize(log.Enemies); ++index) {
+        TweenCard(*replay, *log.Enemies[index], index, EnemiesOffset);
+        co_await Seconds(WaitBetweenCards);
+    }
+    co_await Seconds(WaitAfterCardsSpawn);
+}
+
+void DisplayBattle::TweenCard(Replay& replay, Being& being, int index, Vec2 offset) {
+    const BattleLog& log = *replay.battleLog;
+    auto& card = *PrefabManager::Instance()->SpawnPrefab<BeingBattleCard>(PrefabID::BattleCharacter, BattleContainer);
+    replay.battleCards[&being] = card;
+    card.SetBeing(being, log.StartStats.at(&being));
+    card.SetSortingOrder(defaultSortingOrder - index - 1);
+    const Vec2 start = Vec2(log.BattleLocation->GetObject().Position()) + offset;
+    card.GetObject().SetLocalPosition(start);
+    TweenMoveY(card.GetObject(), start.y + CardSpacing * static_cast<float>(index), RiseSeconds);
+}
+
+Routine DisplayBattle::GoThroughLogs(Replay* replay) {
+    for (const BattleLogEntry& entry : replay->battleLog->BattleLogEntries) {
+        if (IsAttack(entry)) {
+            co_await ExecuteAttack(replay, &entry);
+        } else {
+            ShowEffects(*replay, entry);
+            co_await Seconds(WaitBetweenAttacks);
+        }
+    }
+}
+
+Routine DisplayBattle::ExecuteAttack(Replay* replay, const BattleLogEntry* entry) {
+    const Handle<BeingBattleCard> attacker = replay->battleCards.at(entry->actor);
+    const Vec2 home = attacker->GetObject().LocalPosition();
+    const Vec2 opponent = replay->battleCards.at(entry->target)->GetObject().LocalPosition();
+    const int order = attacker->GetSortingOrder();
+
+    attacker->SetSortingOrder(defaultSortingOrder);
+    AudioManager::Instance()->PlayOneShot(ClipType::Attack);
+    const Tween lunge = TweenLocalMove(attacker->GetObject(), opponent, TweenAttackTime);
+    co_await lunge;
+    ShowEffects(*replay, *entry);
+    const Tween retreat = TweenLocalMove(attacker->GetObject(), home, TweenAttackRetreatTime);
+    co_await retreat;
+    co_await Seconds(WaitBetweenAttacks);
+    attacker->SetSortingOrder(order);
+}
+
+}  // namespace tolvane
