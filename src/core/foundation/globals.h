@@ -6,6 +6,12 @@
 
 namespace tolvane {
 
+#ifdef NDEBUG
+inline constexpr bool IsDevelopmentBuild = false;
+#else
+inline constexpr bool IsDevelopmentBuild = true;
+#endif
+
 enum class InputMode { Normal };
 
 /// Flags of the whole process. They keep their values when the main scene is reloaded.

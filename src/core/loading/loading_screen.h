@@ -26,6 +26,8 @@ public:
 private:
     Routine FadeOut(float time);
     void StopTweens();
+    /// A cover that has begun to fade no longer swallows taps.
+    void SetBlocking(bool blocking);
     std::vector<Renderer*> Parts() const;
 
     std::vector<Tween> fades_;

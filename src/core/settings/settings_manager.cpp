@@ -1,0 +1,128 @@
+#include "core/settings/settings_manager.h"
+
+#include <algorithm>
+
+#include "core/foundation/guid.h"
+#include "engine/audio/mixer.h"
+#include "engine/platform/screen.h"
+#include "engine/scene/services.h"
+#include "engine/storage/preferences.h"
+
+namespace tolvane::SettingsManager {
+namespace {
+
+constexpr float NativeResolution = 1;
+constexpr float LowResolution = 0.666f;
+constexpr int HighFrameRate = 60;
+constexpr int LowFrameRate = 30;
+constexpr int FullInterval = 1;
+
+ProcessWide<int> reducedInterval{2};
+ProcessWide<int> fullIntervalRequests{0};
+
+Preferences& Store() {
+    return Service<Preferences>();
+}
+
+void ApplyVolume(std::string_view enabledKey, std::string_view volumeKey) {
+    const float decibels = GetSetting(enabledKey, true) ? GetSetting(volumeKey, 0.0f) : AudioMixer::kMutedDecibels;
+    Service<AudioMixer>().SetFloat(volumeKey, decibels);
+}
+
+}  // namespace
+
+bool HasSetting(std::string_view key) {
+    return Store().HasKey(key);
+}
+
+std::string GetSetting(std::string_view key, std::string_view defaultValue) {
+    return Store().GetString(key, defaultValue);
+}
+
+std::string GetSetting(std::string_view key, const char* defaultValue) {
+    return Store().GetString(key, defaultValue);
+}
+
+int GetSetting(std::string_view key, int defaultValue) {
+    return Store().GetInt(key, defaultValue);
+}
+
+float GetSetting(std::string_view key, float defaultValue) {
+    return Store().GetFloat(key, defaultValue);
+}
+
+bool GetSetting(std::string_view key, bool defaultValue) {
+    return Store().GetInt(key, defaultValue ? 1 : 0) > 0;
+}
+
+void SetSetting(std::string_view key, std::string_view value) {
+    Store().SetString(key, value);
+}
+
+void SetSetting(std::string_view key, const char* value) {
+    Store().SetString(key, value);
+}
+
+void SetSetting(std::string_view key, int value) {
+    Store().SetInt(key, value);
+}
+
+void SetSetting(std::string_view key, float value) {
+    Store().SetFloat(key, value);
+}
+
+void SetSetting(std::string_view key, bool value) {
+    Store().SetInt(key, value ? 1 : 0);
+}
+
+void SaveSettings() {
+    Store().Save();
+}
+
+std::string GetUserGuid() {
+    if (!HasSetting(SettingKey::UserGuid)) SetSetting(SettingKey::UserGuid, Guid::NewGuid().ToString());
+    return GetSetting(SettingKey::UserGuid, "GUID Missing");
+}
+
+void SetAudioToPreferences() {
+    ApplyVolume(SettingKey::SFXEnabled, SettingKey::SFXVolume);
+    ApplyVolume(SettingKey::MusicEnabled, SettingKey::MusicVolume);
+}
+
+void SetGraphicsToPreferences() {
+    const bool good = GetSetting(SettingKey::GoodGraphics, true);
+    SetResolutionScale(good ? NativeResolution : LowResolution);
+    SetTargetFrameRate(good ? HighFrameRate : LowFrameRate);
+    // Either way, a quiet screen is drawn 30 times a second.
+    reducedInterval = good ? 2 : 1;
+    fullIntervalRequests = 0;
+    SetRenderIntervalReduced();
+}
+
+void SetResolutionScale(float scale) {
+    Screen::Get().resolutionScale = scale;
+}
+
+void SetTargetFrameRate(int framesPerSecond) {
+    Screen::Get().targetFrameRate = framesPerSecond;
+}
+
+void SetRenderIntervalFull() {
+    ++*fullIntervalRequests;
+    Screen::Get().renderFrameInterval = FullInterval;
+}
+
+void SetRenderIntervalReduced() {
+    fullIntervalRequests = std::max(fullIntervalRequests - 1, 0);
+    if (fullIntervalRequests == 0) Screen::Get().renderFrameInterval = reducedInterval;
+}
+
+int FullIntervalRequests() {
+    return fullIntervalRequests;
+}
+
+int ReducedInterval() {
+    return reducedInterval;
+}
+
+}  // namespace tolvane::SettingsManager
