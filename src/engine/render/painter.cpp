@@ -60,6 +60,12 @@ float Remaining(Vec2 point, float dissolve) {
 
 }  // namespace
 
+PixelBox DrawList::ClipBox(const Batch& batch, float scale) const {
+    const Rect clip = batch.clip.Intersection({{0, 0}, screenSize});
+    const int left = RoundToInt(clip.min.x * scale), top = RoundToInt((screenSize.y - clip.max.y) * scale);
+    return {left, top, RoundToInt(clip.max.x * scale) - left, RoundToInt((screenSize.y - clip.min.y) * scale) - top};
+}
+
 Painter::Painter(DrawList& list, Vec2 screenSize) : clip{{0, 0}, screenSize}, list_(list) {
     list.screenSize = screenSize;
     list.points.clear();

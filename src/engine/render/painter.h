@@ -10,6 +10,7 @@
 namespace engine {
 
 class AtlasPage;
+struct PixelBox;
 
 enum class BlendMode { Alpha, Additive };
 
@@ -33,6 +34,9 @@ struct DrawList {
         int firstIndex = 0;
         int indexCount = 0;
     };
+
+    /// The batch's clip in the pixels of a target that is `scale` times as large as the screen.
+    PixelBox ClipBox(const Batch& batch, float scale) const;
 
     Vec2 screenSize{0, 0};
     Color background = Color::Black();

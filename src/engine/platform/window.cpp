@@ -1,0 +1,199 @@
+#include "engine/platform/window.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include <SDL.h>
+
+#include "engine/log.h"
+#include "engine/render/atlas.h"
+
+namespace engine {
+namespace {
+
+constexpr int SmallestSide = 320;
+
+[[noreturn]] void ThrowNoDisplay(const std::string& reason) {
+    throw std::runtime_error("Cannot open a window: " + reason);
+}
+
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+SDL_Window* OpenWindow(const Window::Settings& settings) {
+    constexpr int TitleBarAndMargin = 80;
+    int width = RoundToInt(settings.size.x), height = RoundToInt(settings.size.y);
+    if (SDL_Rect room; SDL_GetDisplayUsableBounds(0, &room) == 0 && room.h < height) {
+        height = std::max(room.h - TitleBarAndMargin, SmallestSide);
+        if (settings.size.x < settings.size.y)
+            width = std::clamp(height * 9 / 16, std::min(SmallestSide, width), width);
+    }
+    // Hidden until it has its renderer, which may have to make the window anew.
+    SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                          height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+    if (!window) ThrowNoDisplay(SDL_GetError());
+    SDL_SetWindowMinimumSize(window, SmallestSide, SmallestSide);
+    return window;
+}
+
+class VideoImage final : public PageImage {
+public:
+    VideoImage(int width, int height, SDL_Renderer* renderer)
+        : texture_(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height)) {
+        if (!texture_) Log::Error(std::string("Cannot make a texture: ") + SDL_GetError());
+    }
+    VideoImage(const VideoImage&) = delete;
+    ~VideoImage() override { SDL_DestroyTexture(texture_); }
+
+    void Upload(const PixelBox& box, const std::vector<Pixel>& pixels) override {
+        const SDL_Rect rect{box.x, box.y, box.width, box.height};
+        SDL_UpdateTexture(texture_, &rect, pixels.data(), box.width * static_cast<int>(sizeof(Pixel)));
+    }
+    SDL_Texture* Get() const { return texture_; }
+
+private:
+    SDL_Texture* texture_;
+};
+
+}  // namespace
+
+Window::Video::Video(const std::string& applicationId) {
+    // Left to choose, SDL would fall back on a driver that shows nothing.
+    if (!IsSet("SDL_VIDEODRIVER")) {
+        const bool x11 = IsSet("DISPLAY"), wayland = IsSet("WAYLAND_DISPLAY");
+        if (!x11 && !wayland) ThrowNoDisplay("there is no display");
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 && wayland ? "x11,wayland" : x11 ? "x11" : "wayland");
+    }
+    setenv("SDL_VIDEO_X11_WMCLASS", applicationId.c_str(), 0);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) ThrowNoDisplay(SDL_GetError());
+}
+
+Window::Video::~Video() {
+    SDL_Quit();
+}
+
+Window::Window(const Settings& settings)
+    : video_(settings.applicationId),
+      window_(OpenWindow(settings), SDL_DestroyWindow),
+      renderer_(SDL_CreateRenderer(window_.get(), -1, 0), SDL_DestroyRenderer),
+      smallTarget_(nullptr, SDL_DestroyTexture) {
+    if (!renderer_) ThrowNoDisplay(SDL_GetError());
+    if (const Sprite* icon = Sprite::Get(settings.iconSprite)) SetIcon(*icon);
+    SDL_ShowWindow(window_.get());
+}
+
+Window::~Window() {
+    Atlas::Get().ReleaseImages();
+}
+
+void Window::SetIcon(const Sprite& icon) {
+    constexpr float Side = 128;
+    const Texture& texture = *icon.texture;
+    const int level = texture.LevelFor(Side / static_cast<float>(texture.Width()));
+    const int width = texture.Width(level), height = texture.Height(level);
+    std::vector<Pixel> pixels = texture.Read(level, {0, 0, width, height});
+    const Owned<SDL_Surface> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    SDL_SetWindowIcon(window_.get(), surface.get());
+}
+
+Vec2 Window::Size() const {
+    int width = 0, height = 0;
+    SDL_GetWindowSizeInPixels(window_.get(), &width, &height);
+    return {std::max(width, 1), std::max(height, 1)};
+}
+
+void Window::SetSize(Vec2 size) {
+    SDL_SetWindowSize(window_.get(), RoundToInt(size.x), RoundToInt(size.y));
+}
+
+Vec2 Window::ToScreen(int x, int y) const {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    return Vec2(x, height - y) * Size() / Vec2(std::max(width, 1), std::max(height, 1));
+}
+
+void Window::Present(const DrawList& list, float resolutionScale) {
+    SDL_Renderer* renderer = renderer_.get();
+    if (resolutionScale >= 1) smallTarget_.reset();
+    if (SDL_Texture* target =
+            resolutionScale < 1 ? SmallTarget(glm::floor(list.screenSize * resolutionScale)) : nullptr) {
+        SDL_SetRenderTarget(renderer, target);
+        Render(list, resolutionScale);
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_RenderCopy(renderer, target, nullptr, nullptr);
+    } else {
+        Render(list, 1);
+    }
+    SDL_RenderPresent(renderer);
+}
+
+SDL_Texture* Window::SmallTarget(Vec2 size) {
+    if (!smallTarget_ || size != smallTargetSize_) {
+        smallTarget_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                             RoundToInt(size.x), RoundToInt(size.y)));
+        smallTargetSize_ = size;
+    }
+    return smallTarget_.get();
+}
+
+void Window::Render(const DrawList& list, float scale) {
+    SDL_Renderer* renderer = renderer_.get();
+    static std::vector<SDL_Vertex> vertices;
+    vertices.clear();
+    for (const DrawList::Point& point : list.points) {
+        vertices.push_back({{point.position.x * scale, (list.screenSize.y - point.position.y) * scale},
+                            {point.r, point.g, point.b, point.a},
+                            {point.uv.x, point.uv.y}});
+    }
+    // An upload waits for whatever has been drawn from its texture, so all of them come first.
+    for (const DrawList::Batch& batch : list.batches) batch.page->Sync<VideoImage>(renderer);
+
+    const Color background = list.background * 255;
+    SDL_SetRenderDrawColor(renderer, SaturatingCast<Uint8>(background.r), SaturatingCast<Uint8>(background.g),
+                           SaturatingCast<Uint8>(background.b), SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer);
+    for (const DrawList::Batch& batch : list.batches) {
+        const PixelBox box = list.ClipBox(batch, scale);
+        SDL_Texture* texture = batch.page->Sync<VideoImage>(renderer).Get();
+        if (!texture || box.width <= 0 || box.height <= 0 || batch.indexCount == 0) continue;
+        const SDL_Rect clip{box.x, box.y, box.width, box.height};
+        SDL_RenderSetClipRect(renderer, &clip);
+        SDL_SetTextureBlendMode(texture, batch.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
+                           &list.indices[batch.firstIndex], batch.indexCount);
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+std::string Window::ClipboardText() const {
+    const std::unique_ptr<char, void (*)(void*)> text(SDL_GetClipboardText(), SDL_free);
+    return text ? text.get() : "";
+}
+
+void Window::SetClipboardText(const std::string& text) {
+    SDL_SetClipboardText(text.c_str());
+}
+
+void Window::OpenLink(const std::string& address) {
+    if (!address.empty() && SDL_OpenURL(address.c_str()) != 0) {
+        Log::Warning("Cannot open " + address + ": " + SDL_GetError());
+    }
+}
+
+std::string Window::Locale() const {
+    const std::unique_ptr<SDL_Locale, void (*)(void*)> first(SDL_GetPreferredLocales(), SDL_free);
+    if (!first || !first->language) return {};
+    return std::string(first->language) + (first->country ? std::string("_") + first->country : "");
+}
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/render/painter.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+/// A frame rendered in memory, for screenshots and tests. It needs no display and filters as a video device does,
+/// which SDL's own software renderer does not do for triangles.
+class Bitmap {
+public:
+    explicit Bitmap(const DrawList& list);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    /// From the top left.
+    Pixel At(int x, int y) const { return pixels_.at(y * width_ + x); }
+    /// Throws when the file cannot be written.
+    void SavePng(const std::string& path) const;
+
+private:
+    void Render(const DrawList& list, const DrawList::Batch& batch);
+
+    int width_;
+    int height_;
+    std::vector<Pixel> pixels_;
+};
+
+}  // namespace engine

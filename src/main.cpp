@@ -1,0 +1,62 @@
+#include <cstdio>
+#include <stdexcept>
+
+#include "build_settings.h"
+#include "engine/audio/mixer.h"
+#include "engine/log.h"
+#include "engine/platform/desktop_loop.h"
+#include "engine/platform/notifications.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/services.h"
+#include "engine/storage/instance_lock.h"
+#include "engine/storage/preferences.h"
+#include "engine/storage/save_store.h"
+#include "engine/time/clock.h"
+#include "scenes/launch.h"
+
+namespace tolvane {
+namespace {
+
+int Play() {
+    const std::string title = "Tolvane", applicationId(build_settings::ApplicationId);
+    const std::string home = UserDataFolder("tolvane");
+    const InstanceLock lock(home);
+    if (!lock.Acquired()) throw std::runtime_error("The game is already running on the saves in " + home);
+
+    Window window({title, applicationId, "app/icon"});
+    const SystemClock system;
+    SimulatedClock clock(system.UtcNow(), system.UtcOffset());
+    DiskFiles files(home);
+    Preferences preferences(files);
+    SaveStore saves(files, std::string(build_settings::SavePassword));
+    AudioMixer mixer(std::string(build_settings::BakedDir) + "/audio", AudioOutput::Device);
+    DesktopNotifications notifications(title, applicationId);
+
+    const Runtime runtime;
+    Provide<Clock>(clock);
+    Provide<Files>(files);
+    Provide<Preferences>(preferences);
+    Provide<SaveStore>(saves);
+    Provide<AudioMixer>(mixer);
+    Provide<Device>(window);
+    Provide<Notifications>(notifications);
+
+    DesktopLoop loop(window, [&](double) { clock = SimulatedClock(system.UtcNow(), system.UtcOffset()); });
+    Launch();
+    const int exitCode = loop.Run();
+    preferences.Save();
+    return exitCode;
+}
+
+}  // namespace
+}  // namespace tolvane
+
+int main() try {
+#ifdef NDEBUG
+    engine::Log::SetListener([](engine::LogLevel, std::string_view) {});
+#endif
+    return tolvane::Play();
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "tolvane: %s\n", error.what());
+    return 1;
+}
