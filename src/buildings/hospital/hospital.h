@@ -7,7 +7,7 @@
 #include "core/foundation/static_reference.h"
 #include "core/time/tick_timer.h"
 #include "heroes/hero/hero_id.h"
-#include "world/buildings/purchasable_building.h"
+#include "world/town/purchasable_building.h"
 
 namespace tolvane {
 

@@ -6,7 +6,7 @@
 
 #include "buildings/lab/alchemist_lab_skill_type.h"
 #include "core/foundation/static_reference.h"
-#include "world/buildings/purchasable_building.h"
+#include "world/town/purchasable_building.h"
 
 namespace tolvane {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/foundation/static_reference.h"
-#include "world/buildings/purchasable_building.h"
+#include "world/town/purchasable_building.h"
 
 namespace tolvane {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/foundation/static_reference.h"
-#include "world/buildings/purchasable_building.h"
+#include "world/town/purchasable_building.h"
 
 namespace tolvane {
 
