@@ -23,6 +23,8 @@ public:
     /// From the space that its boxes' WorldRect is in, to pixels.
     Affine ToScreen() const;
 
+    /// Null: a canvas draws its tree, and is no part of another's.
+    Renderer* AsRenderer() override { return nullptr; }
     Rect LocalBounds() const override;
     void Draw(Painter& painter) override;
 
@@ -40,6 +42,8 @@ protected:
 private:
     friend class RectTransform;
     void LayOut();
+    /// False for a canvas that stands in another's box: that one lays it out and draws it.
+    bool IsOutermost() const;
 
     Space space_;
     Vec2 laidOutForScreen_{0, 0};
@@ -50,6 +54,9 @@ class CanvasGroup : public Component {
 public:
     float alpha = 1;
     bool takesPointer = true;
+
+protected:
+    void OnCreate() override;
 };
 
 }  // namespace engine

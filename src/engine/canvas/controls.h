@@ -27,6 +27,8 @@ protected:
     void OnCreate() override;
     /// Brings the look in line with the state.
     virtual void Refresh() {}
+    /// Announces that the player operates the control; false when it is not interactable.
+    bool Operate();
 
 private:
     bool interactable_ = true;
@@ -65,7 +67,6 @@ private:
 
     ButtonStyle style_;
     Tween squeeze_;
-    float squeezeFactor_ = 1;
     bool held_ = false;
 };
 
@@ -159,6 +160,7 @@ struct DropdownStyle {
     ButtonStyle selectedOption;
     std::string_view panel;
     Color backdrop;
+    std::string_view backdropSprite = "ui/white";
 };
 
 /// A choice among texts. A tap opens the list over the rest of the canvas; a choice or a tap beside it closes it.

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <limits>
-#include <optional>
+#include <memory>
 
 #include "engine/scene/component.h"
 
 namespace engine {
+
+class CanvasGroup;
 
 /// How one side of a box gets its length.
 struct Extent {
@@ -31,6 +33,8 @@ enum class Arrangement {
     Column,
     /// Rows of children at their own size, wrapping when the width is used up.
     Grid,
+    /// A column in portrait and a row in landscape.
+    Adaptive,
 };
 
 /// Points of a box, from (0, 0) at the bottom left to (1, 1) at the top right.
@@ -110,8 +114,11 @@ public:
     bool blocksPointer = false;
     /// Children are drawn and hit only inside the box.
     bool clipsChildren = false;
-    /// Set by the component that is the box's content.
+    /// Scales the drawing of the box and its children about its middle, but not where it takes presses.
+    float drawnScale = 1;
+    /// Set by the components themselves.
     LayoutContent* content = nullptr;
+    Handle<CanvasGroup> group;
     /// Along these axes (x, y) children may be longer than the box, which then gives way as far as it must.
     bool scrolls[2] = {false, false};
 
@@ -122,13 +129,11 @@ private:
     void ApplyPosition();
 
     Layout layout_;
-    std::optional<Layout> landscapeLayout_;
+    std::unique_ptr<Layout> landscapeLayout_;
     Vec2 anchoredPosition_{0, 0};
     Vec2 layoutPosition_{0, 0};
     Vec2 size_{0, 0};
     LayoutContent::Span measured_[2];
-    /// The size for which the children were last arranged.
-    Vec2 arrangedFor_{-1, -1};
     bool dirty_ = true;
 };
 

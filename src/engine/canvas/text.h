@@ -54,8 +54,10 @@ private:
     Span MeasureHeight(float width) override;
     void Invalidate();
     ShapedText& Shaped();
-    /// Breaks the lines for the box and returns the scale at which they fit it.
-    float FitToBox();
+    float SmallestScale() const;
+    bool FitsAt(float scale);
+    /// Breaks and shrinks the lines to fit the box, and returns where they then stand in it.
+    Affine FitToBox();
 
     std::string text_;
     TextStyle style_;

@@ -23,6 +23,7 @@ public:
     /// Raised while the map is drawn, when the renderer has come on screen (true) or left it.
     Event<bool> OnVisibilityChanged;
 
+    Renderer* AsRenderer() override { return this; }
     /// Everything that Draw can touch, in local space.
     virtual Rect LocalBounds() const = 0;
     Rect Bounds() const { return GetObject().LocalToWorld() * LocalBounds(); }

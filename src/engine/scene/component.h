@@ -8,6 +8,7 @@
 namespace engine {
 
 class BoxCollider;
+class Renderer;
 
 /// A piece of behaviour on a scene object, which owns it. Subclasses override the callbacks they need; an exception
 /// that leaves one is logged and ends only that call. Constructors must not touch the scene: that is for OnCreate.
@@ -33,6 +34,9 @@ public:
     RoutineHandle StartRoutine(Routine routine);
     void StopAllRoutines();
 
+    /// What a canvas draws of this component, if anything; quicker than a cast.
+    virtual Renderer* AsRenderer() { return nullptr; }
+
 protected:
     /// Once, when the object is first active in a finished scene or template.
     virtual void OnCreate() {}
@@ -56,7 +60,6 @@ private:
     friend class Runtime;
     friend class Scene;
     friend class SceneObject;
-    friend class RoutineScheduler;
 
     // Private, so that only a component with no override reaches these; it then leaves the list for good.
     virtual void OnUpdate() { wantsUpdate_ = false; }
@@ -69,6 +72,8 @@ private:
     std::vector<RoutineHandle> routines_;
     bool enabled_ = true;
     bool created_ = false;
+    bool creating_ = false;
+    bool destroyed_ = false;
     bool running_ = false;
     bool started_ = false;
     bool wantsUpdate_ = true;

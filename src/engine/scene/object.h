@@ -30,11 +30,11 @@ public:
 
     ObjectID GetObjectID() const { return id_; }
 
-protected:
+private:
+    friend class SceneObject;
     /// Empties every handle to this object ahead of its destructor.
     void Retire();
 
-private:
     ObjectID id_;
 };
 

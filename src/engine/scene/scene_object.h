@@ -126,7 +126,8 @@ private:
     std::vector<SceneObject*>& Siblings() const;
     void MarkMoved();
     void InvalidateParentLayout() const;
-    void UpdateActiveFlags();
+    /// Returns whether anything changed.
+    bool UpdateActiveFlags();
     void SyncComponents();
     void NotifyDestroyed();
     void RetireAll();

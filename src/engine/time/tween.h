@@ -85,6 +85,9 @@ public:
     void await_resume() const noexcept {}
 
 private:
+    template <class Field>
+    Tween& Set(Field TweenState::*field, Field value);
+
     std::weak_ptr<TweenState> state_;
 };
 
