@@ -62,6 +62,8 @@ struct DistrictDefinition {
     std::string name;
     /// Any one of these opens it; with none it is open from the start.
     std::vector<LocationID> openedBy;
+    /// How far from its locations and roads the fog lifts, at most.
+    float sight = 11;
     std::vector<Clearing> clearings;
     std::vector<LocationDefinition> locations;
 };

@@ -84,7 +84,8 @@ private:
             }
         }
         if (const std::optional<YamlNode> junctions = area.Find("junctions")) {
-            for (const auto& [name, at] : junctions->Entries()) DeclareStop(name, at, {world_.roads.AddNode(Point(at))});
+            for (const auto& [name, at] : junctions->Entries())
+                DeclareStop(name, at, {world_.roads.AddNode(Point(at))});
         }
     }
 
@@ -98,6 +99,7 @@ private:
             DistrictDefinition& district = area.districts.emplace_back();
             district.name = entry.Get<std::string>("name");
             district.openedBy = ReadMissions(entry, "opened_by");
+            if (entry.Has("sight")) district.sight = Number(entry["sight"], 1, 100);
             for (const YamlNode& clearing : entry.List("clearings")) {
                 district.clearings.push_back({Point(clearing["at"]), Number(clearing["radius"], 1, 100)});
             }

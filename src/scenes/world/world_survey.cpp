@@ -6,9 +6,8 @@ namespace tolvane {
 namespace {
 
 constexpr float MinSight = 2.8f;
-constexpr float MaxSight = 11;
 /// From the middle of a hidden location to the edge of the fog that hides it.
-constexpr float HidingDepth = 4.2f;
+constexpr float HidingDepth = 4.8f;
 constexpr int RoadNodesPerClearing = 3;
 
 /// Adds the district and those that must have been opened before it.
@@ -30,6 +29,7 @@ Progress PlayThrough(const WorldDefinition& world, LocationID spared) {
         advanced = false;
         progress.reachable = world.roads.Reachable(beaten);
         world.ForEachLocation([&](const DistrictDefinition& district, const LocationDefinition& location) {
+            if (beaten.contains(location.id)) return;
             const bool open = district.openedBy.empty() || std::ranges::any_of(district.openedBy, isBeaten);
             if (!open || !std::ranges::all_of(location.needs, isBeaten)) return;
             progress.unlocked.insert(location.id);
@@ -51,7 +51,7 @@ std::vector<Clearing> ClearingsOf(const WorldDefinition& world, const DistrictDe
 
     std::vector<Clearing> clearings = district.clearings;
     const auto clearAround = [&](Vec2 center) {
-        float sight = MaxSight;
+        float sight = district.sight;
         for (const Vec2 point : hidden) sight = std::min(sight, glm::distance(center, point) - HidingDepth);
         clearings.push_back({center, std::max(sight, MinSight)});
     };

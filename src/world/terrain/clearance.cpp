@@ -6,6 +6,8 @@ namespace tolvane {
 namespace {
 
 constexpr float CellSize = 0.25f;
+/// Open ground around a location, which makes it stand out from the scenery.
+constexpr float SiteMargin = 0.3f;
 
 }  // namespace
 
@@ -14,7 +16,7 @@ Clearance::Clearance(const Landscape& landscape)
       columns_(FloorToInt(bounds_.Width() / CellSize) + 1),
       cells_(static_cast<std::size_t>(columns_) * (FloorToInt(bounds_.Height() / CellSize) + 1)) {
     for (const Polyline& road : landscape.roads) TakeAlong(road, Landscape::RoadRadius, ByRoad);
-    for (const Rect& site : landscape.sites) Take(site, BySite);
+    for (const Rect& site : landscape.sites) Take(site.Grown(SiteMargin), BySite);
     for (const Land& land : landscape.lands) {
         for (const River& river : land.rivers) TakeAlong(river.course, river.width * 0.45f, ByRiver);
         for (const Pool& pool : land.pools) {

@@ -17,6 +17,11 @@ float DistanceOutside(const Rect& box, Vec2 point) {
     return std::max(distance.x, distance.y);
 }
 
+std::size_t Nearest(const std::vector<Land>& lands, Vec2 point) {
+    const auto distance = [point](const Land& land) { return DistanceOutside(land.bounds, point); };
+    return std::ranges::min_element(lands, {}, distance) - lands.begin();
+}
+
 /// Shifts points about, which turns the straight borders between the lands into wandering ones.
 Vec2 Wander(Vec2 point) {
     const Vec2 hills = point / 7.0f;
@@ -48,14 +53,12 @@ Rect Landscape::Bounds() const {
 }
 
 std::size_t Landscape::LandAt(Vec2 point) const {
-    point = Wander(point);
-    const auto distance = [point](const Land& land) { return DistanceOutside(land.bounds, point); };
-    return std::ranges::min_element(lands, {}, distance) - lands.begin();
+    return Nearest(lands, Wander(point));
 }
 
 LandColors Landscape::ColorsAt(Vec2 point) const {
-    LandColors blend = lands[LandAt(point)].colors;
     point = Wander(point);
+    LandColors blend = lands[Nearest(lands, point)].colors;
     float total = 0;
     for (const Land& land : lands) {
         const float weight = InverseLerp(BorderBlend, -BorderBlend, DistanceOutside(land.bounds, point));

@@ -50,7 +50,7 @@ private:
             if (!grows(foot)) return;
             const float pick = CellNoise(x, y, seed_ + 2) * static_cast<float>(growth.pictures.size());
             TryPlant({growth.pictures[static_cast<std::size_t>(pick) % growth.pictures.size()], foot,
-                      Lerp(0.82f, 1.12f, CellNoise(x, y, seed_ + 3)), Lerp(0.9f, 1.0f, CellNoise(x, y, seed_ + 4))});
+                      Lerp(0.74f, 1.04f, CellNoise(x, y, seed_ + 3)), Lerp(0.9f, 1.0f, CellNoise(x, y, seed_ + 4))});
         });
     }
 

@@ -11,7 +11,7 @@ namespace {
 
 constexpr float GroundTileSize = 16;
 constexpr int GroundTileCells = 8;
-constexpr float VergeWidth = 0.09f;
+constexpr float VergeWidth = 0.1f;
 
 const Sprite& Picture(const std::string& name) {
     const Sprite* picture = Sprite::Find("map/" + name);
@@ -100,6 +100,12 @@ void Terrain::PaintOrnaments(const Land& land) {
 }
 
 void Terrain::PaintRoads(const Landscape& landscape) {
+    for (const Rect& site : landscape.sites) {
+        // Trodden ground, in two faint coats for a soft edge.
+        const Patch yard{{site.Center().x, site.min.y + 0.7f}, Vec2(1.15f, 0.62f) * site.Width()};
+        const Painting::Paint paint = Plain(landscape.ColorsAt(yard.center).road.WithAlpha(0.26f));
+        for (const float inset : {0.0f, 0.25f}) painting_.AddPatch(yard, inset, paint);
+    }
     // All verges go under all roads, so that roads merge where they meet.
     for (const auto color : {&LandColors::verge, &LandColors::road}) {
         const float inset = color == &LandColors::road ? VergeWidth : 0;
