@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "drive/game_state.h"
+#include "engine/math/math.h"
+#include "engine/math/random.h"
+
+namespace tolvane::drive {
+
+class Driver;
+
+/// The driver's commands as text: a line in, a line of JSON out. docs/driver.md lists them.
+class Console {
+public:
+    explicit Console(Driver& driver);
+
+    /// Never throws: what goes wrong is in the answer.
+    std::string Run(std::string_view line);
+
+private:
+    /// Returns the fields of the answer, if it has any.
+    Json Dispatch(std::string_view command, const std::string& arguments);
+
+    Driver& driver_;
+    engine::Random monkeyRandom_;
+};
+
+/// Reads "540x1170". Throws std::runtime_error for anything else.
+engine::Vec2 ParseScreenSize(const std::string& text);
+
+}  // namespace tolvane::drive
