@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "engine/render/painter.h"
@@ -14,7 +15,8 @@ class Painting {
 public:
     using Paint = std::function<Color(Vec2)>;
 
-    explicit Painting(const Sprite& strip) : strip_(strip) {}
+    explicit Painting(const Sprite& strip);
+    Painting(const Painting&) = delete;
 
     void AddLine(const Polyline& line, float radius, const Paint& paint);
     /// Fills the patch up to `inset` from its outline.
@@ -27,18 +29,23 @@ public:
     void Draw(Painter& painter) const;
 
 private:
+    /// A run of vertices, row by row, joined into a sheet of triangles.
     struct Piece {
         Rect bounds;
         const Texture* texture;
-        std::vector<Vertex> vertices;
-        std::vector<int> indices;
+        std::size_t firstVertex;
+        std::size_t vertexCount;
+        std::span<const int> indices;
     };
 
-    /// Joins vertices that are given row by row into a sheet.
-    void AddSheet(const Sprite& picture, std::vector<Vertex> vertices, int columns);
+    /// Makes a piece of the vertices added since the last one.
+    void EndPiece(const Sprite& picture, int columns);
 
     const Sprite& strip_;
     std::vector<Piece> pieces_;
+    std::vector<Vertex> vertices_;
+    /// The triangles of a sheet by its columns and rows, shared by all pieces of that shape.
+    std::map<std::pair<int, int>, std::vector<int>> sheets_;
 };
 
 }  // namespace tolvane
