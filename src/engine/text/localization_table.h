@@ -18,7 +18,7 @@ public:
     /// Adds every .csv file of the folder. Throws StorageError as AddCsv does.
     void AddFolder(const std::string& folder);
     /// A backslash and an n in a cell stand for a line break. Throws StorageError, naming the source and the line, for
-    /// a row of the wrong length or a term that is there already.
+    /// a row of the wrong length. A term that is there already is logged as an error and keeps its first text.
     void AddCsv(std::string_view csv, const std::string& source);
 
     void SetCurrentLanguage(std::string_view language);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/foundation/static_reference.h"
@@ -8,6 +9,7 @@
 
 namespace tolvane {
 
+class MessageHandler;
 class TweenedHUDElement;
 
 /// The counters and buttons around the map, which slide out of sight while a view is open. It stands on the frontmost
@@ -47,15 +49,18 @@ public:
 
 protected:
     void OnStart() override;
+    void OnDestroy() override;
 
 private:
     Routine ToggleNextFrame(bool isActive);
+
+    std::optional<int> unscaledDragThreshold_;
 };
 
 /// Marks the button that brings the camera back to the castle.
 class HomeButton : public Component {};
 
-/// The vignette and the empty groups, filling the screen.
-SceneObject& HudLayout(HUD& hud);
+/// The vignette, the empty groups and the areas for messages, filling the screen.
+SceneObject& HudLayout(HUD& hud, MessageHandler& messages);
 
 }  // namespace tolvane

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/prelude.h"
+#include "core/settings/full_rate_request.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/component.h"
 #include "engine/time/tween.h"
@@ -33,14 +34,9 @@ public:
     void MoveToPosition(bool enabled, std::function<void()> onMoveFinished = {});
     void MoveToPosition(Vec2 position, float duration, std::function<void()> onMoveFinished = {});
 
-protected:
-    void OnDestroy() override;
-
 private:
-    void ReleaseFullRate();
-
     Tween tween_;
-    bool holdsFullRate_ = false;
+    FullRateRequest fullRate_;
 };
 
 }  // namespace tolvane

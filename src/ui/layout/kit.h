@@ -28,6 +28,8 @@ Widget<Button> TextButton(std::string name, const ButtonStyle& style, std::strin
                           std::string_view icon = {});
 /// Round, 72 across.
 Widget<Button> IconButton(std::string name, std::string_view icon);
+/// The round cross on the top right corner of the panel that it is put in.
+Widget<Button> CornerButton(std::string name);
 /// Round, 96 across, with its term underneath: a button at the edge of the screen.
 Widget<Button> HudButton(std::string name, std::string_view icon, std::string_view term);
 /// Shares a row with the other tabs. Views switch it between theme::Tab and theme::SelectedTab.

@@ -14,6 +14,10 @@ inline constexpr Color Crimson = Color::FromHex(0xa3302a);
 inline constexpr Color Night = Color::FromHex(0x1b1526);
 /// Dims the map behind a window.
 inline constexpr Color Shade = Night.WithAlpha(0.62f);
+/// Behind a reward, which has no panel.
+inline constexpr Color DeepShade = Night.WithAlpha(0.88f);
+/// The caption of a tab that is not open.
+inline constexpr Color Muted = Color::FromHex(0xcdbb9a);
 
 /// Text on parchment.
 constexpr TextStyle Inked(float size, Color color = Ink) {
@@ -41,6 +45,11 @@ inline constexpr TextStyle LightNote = Outlined(22, Cream);
 inline constexpr TextStyle Number = OneLine(Outlined(28));
 inline constexpr TextStyle SmallNumber = OneLine(Outlined(20));
 inline constexpr TextStyle Caption = OneLine(Outlined(28));
+inline constexpr TextStyle HudCaption = OneLine(Outlined(22));
+inline constexpr TextStyle Price = OneLine(Outlined(26));
+inline constexpr TextStyle Reward = Outlined(36, Brass);
+inline constexpr TextStyle News = Outlined(24);
+inline constexpr TextStyle LightWarning = Outlined(24, Brass);
 
 constexpr ButtonStyle Raised(std::string_view normal, std::string_view pressed) {
     return {normal, pressed, "ui/button_disabled", Caption, {24, 10, 24, 20}};

@@ -2,6 +2,7 @@
 
 #include "core/prelude.h"
 #include "engine/enum_names.h"
+#include "engine/platform/screen.h"
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
 
@@ -78,7 +79,7 @@ private:
     void OnEnableComplete();
     void OnDisableComplete();
     void OnRefreshHalfpoint();
-    void OnOrientationChanged(bool hasNotch);
+    void OnOrientationChanged(bool hasNotch, ScreenOrientation orientation);
 };
 
 }  // namespace tolvane

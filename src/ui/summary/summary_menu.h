@@ -35,7 +35,7 @@ public:
     Tab heroesTab;
     Tab buildingsTab;
     Handle<ScrollView> summaryScroll;
-    /// Shown while the open tab has no rows.
+    /// Shown on the heroes tab while no party is out.
     Handle<SceneObject> emptyNote;
     Handle<Button> closeButton;
     Handle<UiElementTweenedHandler> handler;

@@ -12,7 +12,7 @@ namespace tolvane {
 NAMED_ENUM(IconID, ResourceGold, ResourceWood, ResourceStone, InstaHealPotion, ClickIndicatorGold, ClickIndicatorWood,
            ClickIndicatorStone, ResourceFragment);
 
-/// Hands out the icons of resources and potions. The click indicators are whole signs for the map, pin included.
+/// Hands out the icons of resources and potions.
 class IconManager : public Component, public SceneSingleton<IconManager> {
 public:
     std::map<IconID, const Sprite*> icon;

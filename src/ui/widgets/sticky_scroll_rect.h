@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/prelude.h"
+#include "core/settings/full_rate_request.h"
 #include "engine/input/input.h"
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
@@ -21,7 +22,7 @@ public:
     Event<Vec2> OnStickyScrollSlideToPoint;
 
     void ScrollToPoint(Vec2 point, float duration, bool useSpeedInsteadOfDuration = false);
-    void StopScrollTween() { scrollTween_.Kill(); }
+    void StopScrollTween();
 
     /// The first one on ties.
     int GetStickyPointIndexClosestToPoint(Vec2 point) const;
@@ -38,12 +39,12 @@ protected:
 private:
     ScrollView& Scroll() const;
     Vec2 ClosestStickyPoint(Vec2 point) const;
-    void ReleaseFullRate();
 
     Vec2 startPoint_{0, 0};
     Vec2 targetPoint_{0, 0};
     Tween scrollTween_;
-    bool dragging_ = false;
+    FullRateRequest dragRate_;
+    FullRateRequest slideRate_;
 };
 
 namespace ScrollRectExtensions {
