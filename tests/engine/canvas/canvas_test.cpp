@@ -1,0 +1,160 @@
+#include "engine/canvas/builder.h"
+#include "engine/platform/device.h"
+#include "engine/platform/screen.h"
+#include "engine/scene/services.h"
+#include "support/runtime_test.h"
+
+namespace engine {
+namespace {
+
+using namespace layout;
+using Kind = InputEvent::Kind;
+
+/// A screen on which a pixel is a canvas unit.
+class CanvasTest : public RuntimeTest {
+protected:
+    CanvasTest() { Screen::Get().size = {720, 1000}; }
+
+    void Show(const std::function<Node()>& content) {
+        Spawn([&]() -> SceneObject& { return ScreenCanvas("Canvas", 0, {content()}); }, nullptr);
+        Step();
+    }
+    void Send(Kind kind, Vec2 position = {0, 0}, std::string text = {}) {
+        Input::Push({.kind = kind, .position = position, .text = std::move(text)});
+        Step();
+    }
+    void Tap(Vec2 position) { Drag(position, position); }
+    void Drag(Vec2 from, Vec2 to) {
+        Send(Kind::FingerDown, from);
+        Send(Kind::FingerMove, to);
+        Send(Kind::FingerUp, to);
+    }
+    Widget<Button> CountingButton(char mark) {
+        const auto button = PushButton("Button", {});
+        button->OnClick.AddListener(&*button, [this, mark] { clicks += mark; });
+        return button;
+    }
+
+    Handle<RectTransform> a, b, c;
+    std::string clicks;
+};
+
+TEST_F(CanvasTest, ARowSharesWhatIsLeftAndClosesUpAroundHiddenChildren) {
+    Show([&] {
+        return Row({Stack().Size(100, 50).Bind(a), Stack().Fill().MaxWidth(80).Bind(b),
+                    Stack().FillWidth().Height(20).Bind(c)})
+            .FillWidth()
+            .Padding(10)
+            .Gap(5)
+            .At(Anchor::Top);
+    });
+    EXPECT_EQ(a->WorldRect(), (Rect{{10, 940}, {110, 990}}));
+    EXPECT_EQ(b->WorldRect(), (Rect{{115, 940}, {195, 990}}));
+    EXPECT_EQ(c->WorldRect(), (Rect{{200, 955}, {710, 975}}));
+    a->SetActive(false);
+    Step();
+    EXPECT_EQ(c->WorldRect(), (Rect{{95, 970}, {710, 990}}));
+}
+
+TEST_F(CanvasTest, GridsWrapAndLayoutsTurnWithTheScreen) {
+    Show([&] {
+        const auto cell = [] { return Stack().Size(300, 100); };
+        return Adaptive(
+            {Grid({cell(), cell(), cell()}).FillWidth().Bind(a), Stack().Size(50).Bind(b).InLandscape().Width(70)});
+    });
+    EXPECT_EQ(a->Size(), Vec2(720, 200));
+    EXPECT_EQ(b->WorldRect().max.y, a->WorldRect().min.y);
+    Screen::Get().size = {1000, 720};
+    Step();
+    EXPECT_EQ(a->Size(), Vec2(900, 100));
+    EXPECT_EQ(b->WorldRect().min.x, a->WorldRect().max.x);
+    EXPECT_EQ(b->Size().x, 70);
+}
+
+TEST_F(CanvasTest, TextWrapsThenShrinksThenReportsThatItIsClipped) {
+    Handle<Text> wrapped, boxed;
+    Show([&] {
+        return Column({Label({.size = 30}, "城堡城堡城堡城堡").Bind(wrapped),
+                       Label({.size = 30, .wraps = false}, "城堡城堡").Size(100, 40).Bind(boxed)})
+            .Width(150);
+    });
+    EXPECT_EQ(wrapped->GetRect().Size(), Vec2(150, 78));
+    EXPECT_FALSE(wrapped->IsClipped());
+    EXPECT_FALSE(boxed->IsClipped());
+    boxed->SetText("城堡城堡城堡");
+    Step();
+    EXPECT_TRUE(boxed->IsClipped());
+}
+
+TEST_F(CanvasTest, OnlyTheFrontmostReachableButtonIsTapped) {
+    Handle<Button> front;
+    Show([&] {
+        return Stack({CountingButton('b').Size(400), Stack().Size(200).BlocksPointer(),
+                      CountingButton('f').Size(20).Bind(front)});
+    });
+    Tap({360, 500});
+    Tap({390, 500});  // beside the small button, inside its touch area
+    Tap({440, 500});  // on the panel
+    Tap({540, 500});
+    Drag({540, 500}, {700, 500});
+    EXPECT_EQ(clicks, "ffb");
+    front->SetInteractable(false);
+    Tap({360, 500});
+    EXPECT_EQ(clicks, "ffb");
+}
+
+TEST_F(CanvasTest, AScrollViewGivesWayTakesDragsFromItsButtonsAndSpringsBack) {
+    Handle<ScrollView> scroll;
+    Show([&] {
+        const auto content = Column({CountingButton('1').Size(700, 1000), CountingButton('2').Size(700, 1000)});
+        return Column({Stack().Size(100, 200), VerticalScroll(content).Bind(scroll)});
+    });
+    EXPECT_EQ(scroll->GetRect().Size().y, 800);
+    EXPECT_EQ(scroll->NormalizedPosition().y, 1);
+    Drag({360, 100}, {360, 700});
+    const float released = scroll->content->AnchoredPosition().y;
+    Play(4);
+    EXPECT_GT(scroll->content->AnchoredPosition().y, released);
+    EXPECT_EQ(scroll->NormalizedPosition().y, 0);
+
+    Tap({360, 900});  // where clipped content lies
+    Tap({360, 400});
+    EXPECT_EQ(clicks, "2");
+}
+
+TEST_F(CanvasTest, AnInputFieldTakesComposedAndPastedTextUpToItsLimit) {
+    SimulatedDevice device;
+    device.clipboard = "<s>\n12345";
+    Provide<Device>(device);
+    Handle<InputField> field;
+    Show([&] { return TextInput("Field", {}, Label({})).Set(&InputField::characterLimit, 6).Bind(field); });
+    Send(Kind::Text, {}, "unheard");
+    Tap({360, 500});
+    Send(Kind::Composition, {}, "chengbao");
+    Send(Kind::Text, {}, "城堡");
+    Send(Kind::Backspace);
+    Send(Kind::Paste);
+    Send(Kind::Submit);
+    EXPECT_EQ(field->label->PlainText(), "城<s>12");
+    EXPECT_FALSE(Screen::Get().wantsTextInput);
+}
+
+TEST_F(CanvasTest, ADropdownOpensAListAndASliderFollowsTheFinger) {
+    Handle<Dropdown> choice;
+    Handle<Slider> slider;
+    Show([&] {
+        return Stack({Choice("Choice", {}).Width(200).Bind(choice),
+                      Bar({.knob = "ui/slider_knob", .knobSize = 0}).At(Anchor::Top).Bind(slider)})
+            .Fill();
+    });
+    choice->SetOptions({"one", "two"});
+    Tap({360, 500});
+    Tap({360, 460});
+    EXPECT_EQ(choice->label->GetText(), "two");
+    Drag({700, 980}, {180, 900});
+    EXPECT_EQ(slider->Value(), 0.25f);
+    TakeErrors();  // No pictures are loaded here.
+}
+
+}  // namespace
+}  // namespace engine
