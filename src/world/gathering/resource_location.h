@@ -104,6 +104,7 @@ private:
     void CacheResources();
     void UpdateResourceEvent();
     void UpdateUpgradeIcon();
+    void ReportMissingLevels() const;
     void SetUpgradeIcon(bool active);
     void SpawnClickIndicator();
     void SpawnUpgradeIcon();

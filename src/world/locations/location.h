@@ -38,7 +38,7 @@ public:
     bool FogOfWarUnlocked = false;
     bool disableClickIndicator = false;
     Vec3 overrideDefaultClickIndicatorLocalPosition{0, 0, 0};
-    std::string defaultClickIndicatorSprite = "markers/enemy";
+    std::string defaultClickIndicatorSprite = "icons/enemy";
     Handle<LocationMenu> locationMenu;
 
     LocationID GetLocationID() const { return locationID; }

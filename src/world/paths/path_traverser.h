@@ -75,12 +75,17 @@ private:
     const Path& RequirePath() const;
     void PlaceAt(Vec2 position);
     Routine Move();
+    void Arrive();
 
     float speed_ = 2;
     std::shared_ptr<Path> path_;
     RoutineHandle moveRoutine_;
     /// From StartMoving to StopMoving, and so beyond the arrival.
     bool underWay_ = false;
+    /// While the arrival is being announced.
+    bool arriving_ = false;
+    /// Counts starts and stops, to tell when a listener has replaced the move.
+    unsigned moveNumber_ = 0;
     bool pathingUpdated_ = false;
     bool routeRestored_ = false;
 };

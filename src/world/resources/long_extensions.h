@@ -34,4 +34,7 @@ inline std::string ToResourceString(std::int64_t number) {
 
 }  // namespace LongExtensions
 
+/// Rounded to at most that many decimals, without trailing zeros: "2.3", "7".
+std::string ToShortDecimal(double number, int decimals);
+
 }  // namespace tolvane

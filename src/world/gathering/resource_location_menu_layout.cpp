@@ -1,0 +1,35 @@
+#include "ui/layout/kit.h"
+#include "ui/widgets/purchase_button.h"
+#include "world/gathering/resource_location_menu.h"
+
+namespace tolvane {
+
+SceneObject& ResourceLocationMenuLayout() {
+    const auto menu = MenuRoot("ResourceLocationMenu").With<ResourceLocationMenu>();
+    menu->handler = menu.GetObject().Get<UiElementTweenedHandler>();
+    const auto upgrade = PriceButton("Upgrade", theme::GreenButton, "ResourceLocation/Buttons/Upgrade").Bind(menu->upgradeResourceLocationButton).Set(&PurchaseButton::textsAreTranslationTerms, false);
+    // clang-format off
+    return menu.Children({
+        MenuBody(MenuTitle().Bind(menu->label), {
+            PushButton("Exploit", theme::GreenButton, {
+                Picture("icons/wagon", 56),
+                Label(theme::Caption).Bind(menu->exploitButtonText),
+            }).Bind(menu->exploitButton).Gap(12).MinWidth(320).MinHeight(100),
+            Row({
+                IconButton("Previous", "icons/arrow_left").Bind(menu->previousLocationButton),
+                Stack({
+                    Inset(Label(theme::Body).Bind(upgrade->descriptionText)).Bind(upgrade->descriptionContainer).FillWidth(),
+                    FullyUpgradedBadge().Bind(menu->fullyUpgradedLabel),
+                }).FillWidth(),
+                IconButton("Next", "icons/arrow_right").Bind(menu->nextLocationButton),
+            }).Gap(12).FillWidth(),
+            Row({
+                upgrade.FillWidth(),
+                PriceButton("BuyWagon", theme::BlueButton, "ResourceLocation/Buttons/BuyWagon").Bind(menu->buyWagonButton).FillWidth(),
+            }).Gap(14).FillWidth(),
+        }),
+    });
+    // clang-format on
+}
+
+}  // namespace tolvane
