@@ -1,6 +1,7 @@
 #include "world/events/resource_event_info_box.h"
 
 #include <algorithm>
+
 #include <fmt/format.h>
 
 #include "core/helpers/text_extensions.h"
@@ -20,7 +21,8 @@ void ResourceEventInfoBox::OnCreate() {
 void ResourceEventInfoBox::OnEventStarted() {
     const std::vector<ResourceEventWagon*> events = ResourceEventManager::Instance()->ActiveWagonEvents();
     if (events.empty()) return;
-    longest_ = std::ranges::max(events, {}, [](const ResourceEventWagon* event) { return event->GetTimer().SecondsLeft(); });
+    longest_ =
+        std::ranges::max(events, {}, [](const ResourceEventWagon* event) { return event->GetTimer().SecondsLeft(); });
     UpdateDescription();
     UpdateTimerText();
     SetActive(true);
@@ -38,7 +40,7 @@ void ResourceEventInfoBox::UpdateDescription() {
         speed += event->WagonSpeedMultiplier;
         resources += event->WagonResourceMultiplier;
     }
-    SetLocText(*descriptionText, ResourceEventWagon::Describe(speed, resources));
+    TextExtensions::SetLocText(*descriptionText, ResourceEventWagon::Describe(speed, resources));
 }
 
 void ResourceEventInfoBox::UpdateTimerText() {

@@ -47,11 +47,13 @@ bool Spread(PathTraverser& first, PathTraverser& second) {
     const float a = first.ElapsedTime;
     const float b = second.ElapsedTime;
     if (IsWithin(a, b - OverlapSeconds, b)) {
-        a > SpreadSeconds ? first.ResumeAndStartFromPosition(a - SpreadSeconds) : second.ResumeAndStartFromPosition(b + SpreadSeconds);
+        a > SpreadSeconds ? first.ResumeAndStartFromPosition(a - SpreadSeconds)
+                          : second.ResumeAndStartFromPosition(b + SpreadSeconds);
         return true;
     }
     if (IsWithin(a, b, b + OverlapSeconds)) {
-        a < first.TraversalTime - SpreadSeconds ? first.ResumeAndStartFromPosition(a + SpreadSeconds) : second.ResumeAndStartFromPosition(b - SpreadSeconds);
+        a < first.TraversalTime - SpreadSeconds ? first.ResumeAndStartFromPosition(a + SpreadSeconds)
+                                                : second.ResumeAndStartFromPosition(b - SpreadSeconds);
     }
     return false;
 }
@@ -61,7 +63,8 @@ bool Spread(PathTraverser& first, PathTraverser& second) {
 void ResourceLocation::OnAwake() {
     resourceLevelShield->SetActive(false);
     locationMenu = ResourceLocationMenu::Instance();
-    AlchemistLab::Instance()->OnAlchemistLabSkillResearched[AlchemistLabSkillType::ResourceLocation].AddListener(this, &ResourceLocation::CacheResources);
+    AlchemistLab::Instance()->OnAlchemistLabSkillResearched[AlchemistLabSkillType::ResourceLocation].AddListener(
+        this, &ResourceLocation::CacheResources);
     ResourceEventManager::Instance()->ListenToChanges(this, &ResourceLocation::UpdateResourceEvent);
     PopulateSprites(*resourceLocationFXRoot);
     RefitCollider();
@@ -88,7 +91,8 @@ void ResourceLocation::LoadBalancing(const std::vector<BalancingRow>& rows) {
         ResourceAmount cost;
         for (const ResourceType type : {ResourceType::Stone, ResourceType::Wood}) {
             const std::string column = id + EnumName(type) + "Cost";
-            if (const BalancingCell* cell = DictionaryExtensions::TryGetBalancing(row, column)) cost.Set(type, cell->ToLong());
+            if (const BalancingCell* cell = DictionaryExtensions::TryGetBalancing(row, column))
+                cost.Set(type, cell->ToLong());
         }
         if (levels_.empty()) levels_.push_back({ResourceAmount(ResourceType::Wood, 0), 0});
         levels_.push_back({std::move(cost), yield->ToLong()});
@@ -105,7 +109,7 @@ std::string ResourceLocation::UpgradeButtonText() const {
 
 void ResourceLocation::SetResourceLevel(int level) {
     resourceLevel_ = std::max(0, std::min(level, LastLevel()));
-    SetLocText(*resourceLevelText, resourceLevel_ > 0 ? std::to_string(resourceLevel_) : "");
+    TextExtensions::SetLocText(*resourceLevelText, resourceLevel_ > 0 ? std::to_string(resourceLevel_) : "");
     resourceLevelShield->SetActive(resourceLevel_ > 0);
     ShowLook(*resourceLocationFXRoot, resourceLocationFXPrefabs, resourceLevel_);
     CacheResources();
@@ -121,10 +125,12 @@ Optional<ResourceAmount> ResourceLocation::GetWagonCost() const {
     return wagonCosts[wagons_.size()];
 }
 
-Optional<ResourceAmount> ResourceLocation::GetResourcesForLevel(int level, int multiplier, bool withResourceEvent) const {
+Optional<ResourceAmount> ResourceLocation::GetResourcesForLevel(int level, int multiplier,
+                                                                bool withResourceEvent) const {
     if (level < 0 || level > LastLevel()) return {};
     const auto base = SaturatingMultiply<std::int64_t>(levels_[level].resources, multiplier);
-    const std::int64_t researched = SaturatingAdd(base, AlchemistLab::Instance()->GetExtraResources(resourceType, base));
+    const std::int64_t researched =
+        SaturatingAdd(base, AlchemistLab::Instance()->GetExtraResources(resourceType, base));
     ResourceAmount resources(resourceType, researched);
     if (withResourceEvent) {
         for (const ResourceEventWagon* event : ResourceEventManager::Instance()->ActiveWagonEvents()) {
@@ -156,7 +162,8 @@ Optional<float> ResourceLocation::GetRoundtripTime() const {
 Optional<double> ResourceLocation::GetResourcesPerMinute() const {
     const float roundtrip = GetRoundtripTime().GetValue(0);
     if (!cachedResources_ || roundtrip <= 0) return {};
-    return static_cast<double>(60 / roundtrip) * GetWagonCount() * static_cast<double>(cachedResources_->Get(resourceType));
+    return static_cast<double>(60 / roundtrip) * GetWagonCount() *
+           static_cast<double>(cachedResources_->Get(resourceType));
 }
 
 void ResourceLocation::Exploit() {
@@ -188,7 +195,8 @@ void ResourceLocation::UpgradeLocation() {
     SetResourceLevel(resourceLevel_ + 1);
     OnResourceLevelUpgraded.Invoke();
     UpdateUpgradeIcon();
-    PrefabManager::Instance()->SpawnPrefab(PrefabID::ParticleDust, Vec3(GetMainSpriteBoundsCenter(), 0), 0, &GetObject());
+    PrefabManager::Instance()->SpawnPrefab(PrefabID::ParticleDust, Vec3(GetMainSpriteBoundsCenter(), 0), 0,
+                                           &GetObject());
     AudioManager::Instance()->PlayOneShot(ClipType::Build);
     if (locationID == LocationID::SawMill1 && resourceLevel_ == 2) {
         Analytics::Instance()->SendMainGameFunnelStep(MainGameFunnel::UpgradeWood);
@@ -217,9 +225,12 @@ void ResourceLocation::UpdateUpgradeIcon() {
 void ResourceLocation::ReportMissingLevels() const {
     const GameInitializer& game = *GameInitializer::Instance();
     if (!game.BalancingLoaded() || !game.LoadingComplete()) return;
-    const std::string line = fmt::format("Not max level and no upgrade cost! ResourceLocation:{} Level:{} Levels:{} IsMaxLevel:False", EnumName(locationID), resourceLevel_, levels_.size());
+    const std::string line =
+        fmt::format("Not max level and no upgrade cost! ResourceLocation:{} Level:{} Levels:{} IsMaxLevel:False",
+                    EnumName(locationID), resourceLevel_, levels_.size());
     CrashReport::Log(line);
-    CrashReport::LogException("Resource Location reported not max level but also had no upgrade cost, see logs for details.");
+    CrashReport::LogException(
+        "Resource Location reported not max level but also had no upgrade cost, see logs for details.");
     DebugLog::Error(line);
 }
 
@@ -246,7 +257,8 @@ void ResourceLocation::CorrectOverlappingWagons() {
 void ResourceLocation::PrintResourcesGatheredInTime(float speed, float seconds) const {
     ResourceAmount total;
     for (const auto& wagon : wagons_) {
-        total.AddResources(wagon->ResourcesGatheredInTime(speed, TimeSpan::FromSeconds(seconds)).gatheredResources.GetValue({}));
+        total.AddResources(
+            wagon->ResourcesGatheredInTime(speed, TimeSpan::FromSeconds(seconds)).gatheredResources.GetValue({}));
     }
     DebugLog::Normal(total.ToString(" "));
 }

@@ -73,7 +73,7 @@ void ResourceLocationMenu::UpdateButtons() {
     const ResourceLocation& location = *Shown();
     const bool exploited = location.IsBeingExploited();
     exploitButton->SetActive(!exploited);
-    SetLocText(*exploitButtonText, location.ExploitButtonText());
+    TextExtensions::SetLocText(*exploitButtonText, location.ExploitButtonText());
 
     upgradeResourceLocationButton->enabledText = location.UpgradeButtonText();
     for (PurchaseButton* button : {upgradeResourceLocationButton.Get(), buyWagonButton.Get()}) {
@@ -92,15 +92,18 @@ void ResourceLocationMenu::UpdateUpgradeButtonDescription() {
     const Optional<ResourceAmount> next = location->GetResourcesForNextUpgrade(1, false);
     upgradeResourceLocationButton->SetDescriptionActive(next && location->IsBeingExploited());
     if (!next) return;
-    upgradeResourceLocationButton->SetDescription(Localization::TranslateOutline("ResourceLocation/Buttons/UpgradeDescription", {{"RESOURCES", next->ToSpriteText(" ", true)}}));
+    upgradeResourceLocationButton->SetDescription(Localization::TranslateOutline(
+        "ResourceLocation/Buttons/UpgradeDescription", {{"RESOURCES", next->ToSpriteText(" ", true)}}));
 }
 
 void ResourceLocationMenu::UpdateLabel() {
     const ResourceLocation* location = Shown();
     if (!location || !IsActiveInScene()) return;
     std::string text = location->GetLabel();
-    if (location->IsBeingExploited()) text += " " + location->GetResources(1, false).GetValue({}).ToSpriteText(" ", true);
-    label->SetText(fmt::format("{}   {}/{}{}", text, location->GetWagonCount(), location->GetMaxWagons(), SpriteText::EmptyWagon()));
+    if (location->IsBeingExploited())
+        text += " " + location->GetResources(1, false).GetValue({}).ToSpriteText(" ", true);
+    label->SetText(fmt::format("{}   {}/{}{}", text, location->GetWagonCount(), location->GetMaxWagons(),
+                               SpriteText::EmptyWagon()));
 }
 
 bool ResourceLocationMenu::IsFullyUpgraded() const {

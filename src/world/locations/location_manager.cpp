@@ -15,7 +15,8 @@ void LocationManager::RegisterLocation(Location& location) {
         locations_.emplace_back(location);
         return;
     }
-    DebugLog::Error("LocationID already registered with LocationManager: " + location.GetObject().Name() + " " + EnumName(location.locationID));
+    DebugLog::Error("LocationID already registered with LocationManager: " + location.GetObject().Name() + " " +
+                    EnumName(location.locationID));
     DebugLog::Error(entry->second->GetObject().Name());
 }
 
@@ -30,7 +31,7 @@ Location& LocationManager::GetLocation(LocationID id) const {
 }
 
 void LocationManager::SelectLocation(Location& locationToSelect) {
-    TutorialManager::Instance()->SetBuildingArrowsTransparent(locationToSelect);
+    TutorialManager::Instance()->SetBuildingArrowsTransparent(&locationToSelect);
     const bool wasSelected = IsSelectedLocation(locationToSelect);
     DeselectLocation();
     if (wasSelected) return;
@@ -44,7 +45,7 @@ void LocationManager::DeselectLocation() {
         MenuStack::Instance()->CloseMenu();
         return;
     }
-    TutorialManager::Instance()->SetBuildingArrowsNonTransparent(*selected);
+    TutorialManager::Instance()->SetBuildingArrowsNonTransparent(selected);
     selected->OnLocationDeselected();
     selectedLocation_ = nullptr;
 }
@@ -61,7 +62,8 @@ void LocationManager::AddExploitedResourceLocation(ResourceLocation& location) {
 ResourceLocation* LocationManager::GetResourceLocationWithHighestLevel(ResourceType type) const {
     ResourceLocation* best = nullptr;
     for (const auto& location : exploited_) {
-        if (location->resourceType == type && (!best || location->ResourceLevel() > best->ResourceLevel())) best = location;
+        if (location->resourceType == type && (!best || location->ResourceLevel() > best->ResourceLevel()))
+            best = location;
     }
     return best;
 }

@@ -25,13 +25,15 @@ void ResourceCounter::OnBalanceChanged() {
 }
 
 void ResourceCounter::UpdateActive() {
-    const bool gathered = std::ranges::any_of(LocationManager::Instance()->ExploitedResourceLocations(),
-                                              [this](const auto& location) { return location->resourceType == resourceType; });
+    const bool gathered =
+        std::ranges::any_of(LocationManager::Instance()->ExploitedResourceLocations(),
+                            [this](const auto& location) { return location->resourceType == resourceType; });
     SetActive(gathered || Castle::Instance()->Resources[resourceType].Balance() > 0);
 }
 
 void ResourceCounter::SetBalanceText() {
-    SetLocText(*text, LongExtensions::ToFormattedString(Castle::Instance()->Resources[resourceType].Balance()));
+    TextExtensions::SetLocText(
+        *text, LongExtensions::ToFormattedString(Castle::Instance()->Resources[resourceType].Balance()));
 }
 
 }  // namespace tolvane

@@ -19,7 +19,8 @@ constexpr Vec2 Lanes[] = {{0, 0}, {1.1f, 0.75f}, {-1.1f, -0.7f}, {1.1f, -1.3f}, 
 }  // namespace
 
 void ResourcePopup::SetResourceAmount(ResourceType type, std::int64_t amount) {
-    SetLocText(*resourceAmountText, std::to_string(amount) + ResourceExtensions::GetSingleTextIcon(type));
+    TextExtensions::SetLocText(*resourceAmountText,
+                               std::to_string(amount) + ResourceExtensions::GetSingleTextIcon(type));
 }
 
 void ResourcePopup::Activate(bool killOnComplete) {
@@ -71,7 +72,8 @@ void ResourcePopupSpawner::SpawnPopup(ResourceType type, std::int64_t amount) {
 
 void ResourcePopupSpawner::CreateNewPopup() {
     const Vec3 position = GetObject().Position() + Vec3(Lanes[spawned_++ % std::size(Lanes)], 0);
-    pool_.emplace_back(PrefabManager::Instance()->SpawnPrefab<ResourcePopup>(PrefabID::ResourcePopup, position, GetObject().Rotation(), popupParent));
+    pool_.emplace_back(PrefabManager::Instance()->SpawnPrefab<ResourcePopup>(PrefabID::ResourcePopup, position,
+                                                                             GetObject().Rotation(), popupParent));
 }
 
 }  // namespace tolvane

@@ -46,11 +46,11 @@ void LocationSummaryEntry::OnDisable() {
 void LocationSummaryEntry::Show(Location& location) {
     location_ = location;
     GetObject().SetName("Summary:" + EnumName(location.locationID));
-    SetLocText(*nameText, location.LocationName());
+    TextExtensions::SetLocText(*nameText, location.LocationName());
 }
 
 void LocationSummaryEntry::ShowLevel() {
-    SetLocText(*levelText, std::to_string(location_->GetLevel()));
+    TextExtensions::SetLocText(*levelText, std::to_string(location_->GetLevel()));
     picture->sprite = location_->mainSprite->sprite;
 }
 
@@ -92,7 +92,7 @@ void BuildingSummaryEntry::UpdateCostText() {
     if (!building_) return;
     ShowLevel();
     costText->SetActive(cost.HasValue());
-    if (cost) SetLocText(*costText, FormatCost());
+    if (cost) TextExtensions::SetLocText(*costText, FormatCost());
 }
 
 void ResourceSummaryEntry::Init(ResourceLocation& location) {
@@ -119,15 +119,18 @@ void ResourceSummaryEntry::UpdateUI() {
 void ResourceSummaryEntry::UpdateYieldTexts() {
     const bool boosted = !ResourceEventManager::Instance()->ActiveWagonEvents().empty();
     mainText->color = resourcesPerMinuteText->color = boosted ? ResourceEventColor : Color::White();
-    SetLocText(*mainText, location_->CachedResources().GetValue({}).ToSpriteText(" ", false));
+    TextExtensions::SetLocText(*mainText, location_->CachedResources().GetValue({}).ToSpriteText(" ", false));
 
     const double rate = location_->GetResourcesPerMinute().GetValue(0);
     const std::string amount = rate < 10 ? ToShortDecimal(rate, 1) : std::to_string(RoundToLong(rate));
-    SetLocText(*resourcesPerMinuteText, Localization::Translate("ResourceSummaryEntry/ResourcesPerMinute", {{"AMOUNT", amount}}));
+    TextExtensions::SetLocText(
+        *resourcesPerMinuteText,
+        Localization::Translate("ResourceSummaryEntry/ResourcesPerMinute", {{"AMOUNT", amount}}));
 }
 
 void ResourceSummaryEntry::UpdateWagonText() {
-    SetLocText(*wagonCount, fmt::format("{}/{}", location_->GetWagonCount(), location_->GetMaxWagons()));
+    TextExtensions::SetLocText(*wagonCount,
+                               fmt::format("{}/{}", location_->GetWagonCount(), location_->GetMaxWagons()));
 }
 
 void ResourceSummaryEntry::UpdateUpgradeIcon() {
@@ -136,7 +139,9 @@ void ResourceSummaryEntry::UpdateUpgradeIcon() {
 
 void ResourceSummaryEntry::UpdateCostText() {
     subText->SetActive(cost.HasValue());
-    if (cost) SetLocText(*subText, Localization::Translate("ResourceSummaryEntry/UpgradeCost", {{"COST", FormatCost()}}));
+    if (cost)
+        TextExtensions::SetLocText(
+            *subText, Localization::Translate("ResourceSummaryEntry/UpgradeCost", {{"COST", FormatCost()}}));
 }
 
 int ResourceSummaryEntry::SortByResourceType(const ResourceSummaryEntry& first, const ResourceSummaryEntry& second) {

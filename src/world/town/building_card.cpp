@@ -46,7 +46,7 @@ void BuildingCard::SetupListeners() {
 }
 
 void BuildingCard::UpdateUI() {
-    SetLocText(*buildingName, GetBuilding().LocationName());
+    TextExtensions::SetLocText(*buildingName, GetBuilding().LocationName());
     UpdatePurhcaseButton();
     const bool forSale = ForSale() != nullptr;
     buildingName->color = forSale ? NameForSale : SoldOut;

@@ -42,7 +42,8 @@ void BuildingMenu::UpdateMenu() {
 
 void BuildingMenu::UpdateLabel() {
     LocationMenu::UpdateLabel();
-    if (const Building* building = GetBuilding()) SetLocText(*levelText, std::to_string(building->BuildingLevel()));
+    if (const Building* building = GetBuilding())
+        TextExtensions::SetLocText(*levelText, std::to_string(building->BuildingLevel()));
 }
 
 bool BuildingMenu::IsFullyUpgraded() const {
