@@ -13,6 +13,7 @@
 #include "missions/reports/battle_report.h"
 #include "missions/reports/battle_report_list.h"
 #include "missions/travel/traveling_heroes.h"
+#include "quests/tutorial/tutorial_manager.h"
 #include "world/locations/location_manager.h"
 #include "world/town/castle.h"
 
@@ -93,6 +94,7 @@ Json DescribeGame() {
     return {{"clock", Service<Clock>().UtcNow().UnixSeconds()},
             {"save_state", EnumName(Persistence::Instance()->GetSaveState())},
             {"new_game_plus", castle.NewGamePlusLevel},
+            {"tutorial_active", TutorialManager::Instance()->IsActive()},
             {"wallet", wallet},
             {"potions", potions},
             {"heroes", ListOf(castle.RecruitedHeroes(), DescribeHero)},

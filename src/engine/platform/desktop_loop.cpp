@@ -174,7 +174,6 @@ void DesktopLoop::HandleFinger(const SDL_Event& event) {
 void SetInBackground(bool inBackground) {
     Runtime& runtime = Runtime::Get();
     if (runtime.IsPaused() == inBackground) return;
-    Input::Cancel();
     Service<AudioMixer>().SetPaused(inBackground);
     runtime.SetFocused(!inBackground);
     runtime.SetPaused(inBackground);

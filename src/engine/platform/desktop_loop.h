@@ -46,7 +46,7 @@ private:
     std::vector<std::int64_t> fingers_;
 };
 
-/// Sends the game to the background or brings it back, with its input and its sound.
+/// Sends the game to the background or brings it back, with its sound.
 void SetInBackground(bool inBackground);
 
 }  // namespace engine

@@ -135,6 +135,8 @@ void Window::Present(const DrawList& list, float resolutionScale) {
         Render(list, 1);
     }
     SDL_RenderPresent(renderer);
+    // Answers the desktop, even while nobody reads the events.
+    SDL_PumpEvents();
 }
 
 SDL_Texture* Window::SmallTarget(Vec2 size) {

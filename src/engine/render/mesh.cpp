@@ -18,7 +18,7 @@ Pixel ToPixel(Color color) {
 
 Color Lit(Color color, Vec3 normal) {
     constexpr Vec3 ToLight{-0.5f, 0.62f, 0.6f};
-    constexpr Color Shade{0.62f, 0.6f, 0.7f}, Light{1.14f, 1.12f, 1.06f};
+    constexpr Color Shade{0.72f, 0.68f, 0.76f}, Light{1.18f, 1.16f, 1.1f};
     return color * Lerp(Shade, Light, glm::dot(normal.z < 0 ? -normal : normal, ToLight));
 }
 
@@ -67,6 +67,33 @@ private:
 };
 
 }  // namespace
+
+void Mesh::AddTurned(Vec3 from, Vec3 to, std::initializer_list<Ring> rings, Color color, int sides, float flatten) {
+    const Vec3 axis = Normalized(to - from);
+    const Vec3 across = Normalized(glm::cross(axis, std::abs(axis.z) > 0.9f ? Vec3(0, 1, 0) : Vec3(0, 0, 1)));
+    const Vec3 deep = glm::cross(across, axis) * flatten;
+    const auto point = [&](Ring ring, int side) {
+        const float angle = 2 * Pi * (static_cast<float>(side % sides) + 0.5f) / static_cast<float>(sides);
+        return from + (to - from) * ring.along + (across * std::cos(angle) + deep * std::sin(angle)) * ring.radius;
+    };
+    const auto join = [&](Ring lower, Ring upper) {
+        for (int side = 0; side < sides; ++side) {
+            const Vec3 a = point(lower, side), c = point(upper, side + 1);
+            if (lower.radius > 0) faces.push_back({a, point(lower, side + 1), c, color});
+            if (upper.radius > 0) faces.push_back({a, c, point(upper, side), color});
+        }
+    };
+    Ring last{rings.begin()->along, 0};
+    for (const Ring ring : rings) join(std::exchange(last, ring), ring);
+    join(last, {last.along, 0});
+}
+
+void Mesh::AddBall(Vec3 center, Vec3 radii, Color color, int sides) {
+    const Vec3 up(0, radii.y, 0);
+    const float r = radii.x;
+    AddTurned(center - up, center + up, {{0, 0}, {0.1f, 0.64f * r}, {0.35f, r}, {0.65f, r}, {0.9f, 0.64f * r}, {1, 0}},
+              color, sides, radii.z / r);
+}
 
 void MeshTarget::Render(const Mesh& mesh, const MeshCamera& camera, int pixels) {
     const int side = std::clamp(pixels, 16, texture_.Width());

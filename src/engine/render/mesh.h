@@ -15,6 +15,25 @@ struct Mesh {
         Color color;
     };
 
+    /// One ring of a turned shape.
+    struct Ring {
+        /// From 0 at the start of the axis to 1 at its end.
+        float along;
+        float radius;
+    };
+
+    /// Adds a shape as a lathe would turn it, with closed ends. `flatten` scales it from front to back, or from top to
+    /// bottom where its axis points at the viewer.
+    void AddTurned(Vec3 from, Vec3 to, std::initializer_list<Ring> rings, Color color, int sides = 8,
+                   float flatten = 1);
+    void AddRod(Vec3 from, Vec3 to, float radius, Color color) {
+        AddTurned(from, to, {{0, radius}, {1, radius}}, color, 6);
+    }
+    void AddCone(Vec3 base, Vec3 tip, float radius, Color color) {
+        AddTurned(base, tip, {{0, radius}, {1, 0}}, color, 6);
+    }
+    void AddBall(Vec3 center, Vec3 radii, Color color, int sides = 6);
+
     std::vector<Face> faces;
 };
 

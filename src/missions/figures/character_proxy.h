@@ -28,7 +28,12 @@ protected:
     void OnDestroy() override;
 
 private:
+    void OnVisibility(bool visible);
+    void UpdateRig();
+
     Handle<CharacterShoot> realCharacter_;
+    bool walking_ = false;
+    bool offScreen_ = false;
 };
 
 }  // namespace tolvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "core/prelude.h"
 #include "engine/render/mesh.h"
@@ -15,7 +16,11 @@ enum class HeroID : int;
 /// one CharacterProxy at a time.
 class CharacterShoot : public Component {
 public:
-    MeshCamera characterCamera;
+    /// It has room for a tall hat and for a weapon held out to either side.
+    MeshCamera characterCamera{.pitchDegrees = 20,
+                               .view = {{-1.2f, -0.35f}, {1.2f, 2.05f}},
+                               .outline = Color::FromHex(0x33221a),
+                               .outlineWidth = 0.04f};
 
     void RequestCharacter(HeroID heroID);
     void Enable() { SetActive(true); }
@@ -33,8 +38,10 @@ protected:
 private:
     std::unique_ptr<MeshTarget> target_;
     Handle<CharacterModel> character_;
-    /// When the last shot was taken; negative while there is none of this model.
-    double shotAt_ = -1;
+    /// The pose of the last shot, counted from the launch; empty while there is none of this model.
+    std::optional<std::int64_t> shotPose_;
 };
+
+SceneObject& CharacterShootTemplate();
 
 }  // namespace tolvane
