@@ -2,7 +2,7 @@
 
 #include "core/foundation/debug_log.h"
 #include "heroes/hero/hero_id.h"
-#include "world/castle/castle.h"
+#include "world/town/castle.h"
 
 namespace tolvane {
 

@@ -2,7 +2,7 @@
 
 #include "heroes/hero/hero.h"
 #include "missions/enemies/enemy_factory.h"
-#include "world/castle/castle.h"
+#include "world/town/castle.h"
 
 namespace tolvane {
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "core/foundation/static_reference.h"
@@ -36,14 +35,14 @@ protected:
 
 private:
     void RestartCountdown(double seconds);
-    Routine Countdown();
+    void OnUpdate() override;
     Routine CheckForNewDay();
 
     std::vector<Handle<TimedEventMission>> allEvents_;
-    std::optional<TickTimer> timer_;
+    /// To the next try.
+    TickTimer timer_;
     int currentEventsToday_ = 0;
     DateTime date_;
-    RoutineHandle eventRoutine_;
 };
 
 }  // namespace tolvane

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "missions/enemies/enemy_factory.h"
 #include "missions/locations/mission_state.h"
@@ -112,7 +113,6 @@ protected:
     void CreateBattleReport(const BattleResult& result, const DelayPredicate& delay);
     /// The term of the attack button.
     virtual std::string AttackButtonTerm() const;
-    void UpdateAttackButton() const;
     /// Back to Idle with a full roster, looking untouched.
     void Restore();
     /// The heroes of every party that stands here.
@@ -128,9 +128,11 @@ private:
     void ShowAsBeaten(bool beaten);
 
     // mission_location_battle.cpp
-    Routine BattleRoutine(BattleResult result);
-    void BeginLiveBattle();
+    /// With no result given, the battle is fought first.
+    Routine BattleRoutine(std::optional<BattleResult> decided);
     BattleResult StartBattle();
+    /// The aftermath, whatever a kind of mission adds to it, and then a save.
+    void ApplyOutcome(const BattleResult& result, const DelayPredicate& delay);
     void BattleWon();
     void SendHeroesBackIdle(float idleTimeLeft);
     void DisplayArrivedMessage();
@@ -141,8 +143,9 @@ private:
 
     // mission_location_selection.cpp
     void SetLockIndicator();
-    void SpawnClickIndicator(std::string_view sprite, Vec2 size);
-    void SpawnBossIconFX();
+    void SpawnClickIndicator(std::string_view icon, Vec2 size);
+    void IndicateLockingMissions();
+    void StopIndicatingLockingMissions();
 
     MissionState missionState_ = MissionState::Idle;
     int timesBeaten_ = 0;
@@ -150,7 +153,6 @@ private:
     EnemyGroups enemies_;
     /// Of the battle that is being replayed.
     std::shared_ptr<BattleLog> tempBattleLog_;
-    Handle<SceneObject> bossIconFX_;
 };
 
 }  // namespace tolvane

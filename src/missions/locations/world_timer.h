@@ -2,6 +2,7 @@
 
 #include "core/prelude.h"
 #include "engine/scene/component.h"
+#include "engine/time/date_time.h"
 
 namespace tolvane {
 
@@ -11,6 +12,13 @@ public:
     Handle<Text> timerText;
 
     void SetText(const std::string& text);
+    /// Costs nothing until the second changes.
+    void SetTime(TimeSpan timeLeft);
+
+private:
+    std::int64_t shownSeconds_ = -1;
 };
+
+SceneObject& WorldTimerTemplate();
 
 }  // namespace tolvane

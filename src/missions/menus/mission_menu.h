@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "core/foundation/static_reference.h"
 #include "engine/time/date_time.h"
 #include "ui/navigation/location_menu.h"
@@ -7,7 +10,9 @@
 namespace tolvane {
 
 class Enemy;
+class MissionLocation;
 enum class EnemyID : int;
+enum class PrefabID : int;
 
 /// The menu of the selected mission: its enemies, the attack button that leads to MissionView, and what stands in the
 /// way. A singleton on the menu stack, which the mission fills.
@@ -23,7 +28,7 @@ public:
     Handle<SceneObject> timerObject;
     Handle<Text> timerText;
 
-    void SetLocation(Location* newLocation) override;
+    void SetLocation(Location* location) override;
     void UpdateMenu() override;
     bool IsFullyUpgraded() const override { return false; }
     void UpdateFullyUpgradedLabel() override {}
@@ -32,6 +37,7 @@ public:
     void AddEnemyInstance(const std::shared_ptr<Enemy>& enemy);
     void AddEnemy(EnemyID id, int amount);
     void AddMysteryCard();
+    /// Back to the first card.
     void UpdateEnemyScroll();
     void SetAttackButton(bool visible, bool usable, const std::string& text);
     void SetRequirementsText(bool shown, const std::string& text);
@@ -50,6 +56,8 @@ protected:
     void RemoveListeners() override;
 
 private:
+    MissionLocation* Mission() const;
+    SceneObject& AddCard(PrefabID id);
     Routine Countdown();
 
     RoutineHandle timerRoutine_;

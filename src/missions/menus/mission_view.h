@@ -17,6 +17,7 @@ class MissionView : public HeroesMenu, public SceneSingleton<MissionView> {
 public:
     Handle<MissionLocation> missionLocation;
     Handle<Text> titleText;
+    Handle<Text> countText;
     Handle<SceneObject> selectedHeroesContainer;
     Handle<Button> sendHeroesButton;
     Handle<Text> tutorialText;
@@ -28,6 +29,7 @@ public:
     void UnselectHero(const std::shared_ptr<Hero>& hero);
     int CountSelectedHeroes() const;
     void SendHeroes();
+    BeingCard& CreateHeroCard(std::shared_ptr<Hero> hero, BeingCardType cardType) override;
 
 protected:
     void OnCreate() override;
@@ -38,6 +40,7 @@ private:
     void ResetView();
     void LoadHeroes();
     void CreateSelectedHeroCard();
+    bool CanSend() const;
     void UpdateSendHeroesButton();
     void UpdateTutorialText();
     void OnHeroLocationChanged(Hero& hero, LocationType location);

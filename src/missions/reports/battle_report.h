@@ -54,7 +54,6 @@ public:
     void Load(const BattleReportSaveData& record);
 
 private:
-    float GetFallenHeroMultiplier(const Hero& hero) const;
     void AddExperienceToHeroes();
     void AddLootToCastle() const;
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/foundation/guid.h"
 #include "core/prelude.h"
 #include "engine/scene/component.h"
 #include "engine/time/date_time.h"
@@ -12,7 +13,6 @@
 namespace tolvane {
 
 class Location;
-class Path;
 class PathTraverser;
 class TravelingHero;
 enum class LocationType : int;
@@ -39,7 +39,7 @@ public:
     Handle<Location> FromLocation() const { return from_; }
     Handle<Location> ToLocation() const { return to_; }
     bool IsAtLocation() const { return isAtLocation_; }
-    const std::string& GetID() const { return guid_; }
+    Guid GetID() const { return guid_; }
     float GetStaminaSkillMultiplier() const;
 
     /// Starts a leg of which that many seconds are already walked.
@@ -68,11 +68,13 @@ protected:
     void OnDestroy() override;
 
 private:
-    /// With no road given, the way is searched for.
-    void StartLeg(Location& from, Location& to, float elapsed, std::shared_ptr<Path> road);
+    void StartFigures(float elapsed);
     bool ReturnsAtOnceFrom(const Location& from) const;
     void Resume();
-    void ResumeStanding(const TravelingHeroesSaveData& record, std::shared_ptr<Path> road);
+    void ResumeStanding(const TravelingHeroesSaveData& record);
+    /// Goes on with the present leg, on that very road as long as the map still has it.
+    void WalkOn(float elapsed, const std::vector<int>& route);
+    void ArriveIdle(float idleTimeLeft);
     void StandAtDestination();
     Routine UnstuckRoutine();
     void ReportStuck(Vec3 cachedLocation) const;
@@ -85,7 +87,7 @@ private:
     Handle<Location> to_;
     bool isAtLocation_ = false;
     bool instantReturning_ = false;
-    std::string guid_;
+    Guid guid_;
     /// Held from Load until the game has loaded.
     std::optional<TravelingHeroesSaveData> pendingRecord_;
 };

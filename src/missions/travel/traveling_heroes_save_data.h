@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace tolvane {
@@ -19,8 +18,8 @@ struct TravelingHeroesSaveData {
     LocationID toLocationID{};
     std::vector<HeroID> heroIDs;
     std::string ID;
-    /// Where the nodes of its road are, so that it keeps to that road even when a shorter one has opened since.
-    std::vector<std::pair<float, float>> road;
+    /// Saved so that it keeps to that road even when a shorter one has opened since.
+    std::vector<int> route;
 
     template <class Archive>
     void Serialize(Archive& archive) {
@@ -31,7 +30,7 @@ struct TravelingHeroesSaveData {
         archive("toLocationID", toLocationID);
         archive("heroIDs", heroIDs);
         archive("ID", ID);
-        archive("road", road);
+        archive("route", route);
     }
 };
 

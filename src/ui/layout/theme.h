@@ -12,6 +12,9 @@ inline constexpr Color Cream = Color::FromHex(0xfdf5dc);
 inline constexpr Color Brass = Color::FromHex(0xffd76a);
 inline constexpr Color Crimson = Color::FromHex(0xa3302a);
 inline constexpr Color Night = Color::FromHex(0x1b1526);
+/// Damage and healing, as numbers over a battle card.
+inline constexpr Color Hurt = Color::FromHex(0xff5242);
+inline constexpr Color Mended = Color::FromHex(0x7dea5a);
 /// Dims the map behind a window.
 inline constexpr Color Shade = Night.WithAlpha(0.62f);
 /// Behind a reward, which has no panel.
@@ -46,6 +49,7 @@ inline constexpr TextStyle Number = OneLine(Outlined(28));
 inline constexpr TextStyle Counter = OneLine(Outlined(26));
 inline constexpr TextStyle RowNumber = OneLine(Outlined(24));
 inline constexpr TextStyle SmallNumber = OneLine(Outlined(20));
+inline constexpr TextStyle BattleNumber = OneLine(Outlined(52));
 inline constexpr TextStyle Caption = OneLine(Outlined(28));
 inline constexpr TextStyle HudCaption = OneLine(Outlined(22));
 inline constexpr TextStyle Price = OneLine(Outlined(26));

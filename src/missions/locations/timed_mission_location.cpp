@@ -1,0 +1,173 @@
+#include "missions/locations/timed_mission_location.h"
+
+#include <algorithm>
+
+#include "core/foundation/coroutine_manager.h"
+#include "core/foundation/prefab_manager.h"
+#include "core/helpers/scene_extensions.h"
+#include "engine/storage/save_store.h"
+#include "missions/locations/world_timer.h"
+#include "missions/loot/loot.h"
+#include "missions/menus/mission_menu.h"
+#include "world/locations/location_manager.h"
+
+namespace tolvane {
+
+void TimedMissionLocation::OnAwake() {
+    MissionLocation::OnAwake();
+    onBattleStarted.AddListener(this, &TimedMissionLocation::OnBattleStarted);
+    onBattleFinished.AddListener(this, &TimedMissionLocation::OnBattleFinished);
+}
+
+void TimedMissionLocation::OnStart() {
+    for (const Handle<MissionLocation>& bound : BoundLocations()) {
+        bound->onBattleFinished.AddListener(this, &TimedMissionLocation::UpdateTimer);
+    }
+}
+
+const std::vector<Handle<MissionLocation>>& TimedMissionLocation::BoundLocations() const {
+    while (boundLocations_.size() < boundLocationIDs.size()) {
+        Location& location = LocationManager::Instance()->GetLocation(boundLocationIDs[boundLocations_.size()]);
+        boundLocations_.emplace_back(dynamic_cast<MissionLocation&>(location));
+    }
+    return boundLocations_;
+}
+
+bool TimedMissionLocation::AllBoundLocationsBeaten() const {
+    return std::ranges::all_of(BoundLocations(), [](const auto& bound) { return bound->IsBeaten(); });
+}
+
+bool TimedMissionLocation::AnyBoundLocationsShowingDisplayBattle() const {
+    return IsShowingDisplayBattle() ||
+           std::ranges::any_of(BoundLocations(), [](const auto& bound) { return bound->IsShowingDisplayBattle(); });
+}
+
+bool TimedMissionLocation::AreAllBeaten() const {
+    return IsBeaten() && AllBoundLocationsBeaten() && !AnyBoundLocationsShowingDisplayBattle();
+}
+
+Loot TimedMissionLocation::GetLoot(bool greedy) const {
+    return TimesBeaten() > 1 ? Loot::EmptyLoot() : MissionLocation::GetLoot(greedy);
+}
+
+void TimedMissionLocation::OnBattleStarted() {
+    // A battle of the catch-up comes before the saved countdown is resumed, and makes it void.
+    loadRoutine_.Stop();
+    StopTimer();
+}
+
+void TimedMissionLocation::OnBattleFinished() {
+    StartTimer(timeToRegenerate);
+    UpdateTimer();
+}
+
+void TimedMissionLocation::StartTimer(float timeLeft) {
+    if (timerRoutine_) return;
+    timer_.emplace(timeLeft);
+    SetWorldTimerActive(true);
+    timerRoutine_ = CoroutineManager::StartCoroutine(Countdown());
+    if (IsShownInMenu()) MissionMenu::Instance()->StartTimer();
+}
+
+void TimedMissionLocation::StopTimer() {
+    if (!timerRoutine_) return;
+    timerRoutine_.Stop();
+    timerRoutine_ = {};
+    SetWorldTimerActive(false);
+    if (IsShownInMenu()) MissionMenu::Instance()->StopTimer();
+}
+
+void TimedMissionLocation::UpdateTimer() {
+    if (!AreAllBeaten()) return;
+    StopTimer();
+    onAllBoundLocationsBeaten.Invoke();
+}
+
+Routine TimedMissionLocation::Countdown() {
+    do {
+        worldTimer_->SetTime(timer_->GetTimeLeft());
+        co_await NextFrame();
+    } while (!timer_->HasEndedElseTick());
+    timer_.reset();
+    SetWorldTimerActive(false);
+    RegenerateEnemies();
+}
+
+void TimedMissionLocation::RegenerateEnemies() {
+    Restore();
+    onRegeneration.Invoke();
+    SetClickIndicator(false);
+    if (IsShownInMenu()) MissionMenu::Instance()->UpdateMenu();
+}
+
+void TimedMissionLocation::SetWorldTimerActive(bool active) {
+    if (!active) {
+        ComponentExtensions::DestroySceneObject(std::exchange(worldTimer_, nullptr));
+    } else if (!worldTimer_) {
+        worldTimer_ = PrefabManager::Instance()->SpawnPrefab<WorldTimer>(PrefabID::WorldTimer, &GetObject());
+        SceneObject& label = worldTimer_->GetObject();
+        TransformExtensions::SetGlobalScale(label, label.LocalScale());
+        label.SetLocalPosition(overrideDefaultClickIndicatorLocalPosition);
+    }
+}
+
+bool TimedMissionLocation::IsShownInMenu() const {
+    return MissionMenu::Instance()->GetLocation() == this;
+}
+
+void TimedMissionLocation::OpenLocationMenu() {
+    MissionLocation::OpenLocationMenu();
+    if (timerRoutine_) {
+        MissionMenu::Instance()->StartTimer();
+    } else if (!IsBeaten()) {
+        MissionMenu::Instance()->SetTimerPreview(TimeSpan::FromSeconds(timeToRegenerate));
+    }
+}
+
+void TimedMissionLocation::Save(SaveSettings& settings) {
+    MissionLocation::Save(settings);
+    settings.Write(MakeKey("TimeLeft"), timer_ ? timer_->SecondsLeft() : double{timeToRegenerate});
+}
+
+void TimedMissionLocation::Load(SaveSettings& settings) {
+    MissionLocation::Load(settings);
+    const double timeLeft = settings.Read(MakeKey("TimeLeft"), double{timeToRegenerate});
+    timer_.emplace(timeLeft);
+    loadRoutine_.Stop();
+    loadRoutine_ = CoroutineManager::StartCoroutine(ResumeAfterLoad(timeLeft));
+}
+
+Routine TimedMissionLocation::ResumeAfterLoad(double timeLeft) {
+    // By then the bound missions have loaded too.
+    co_await NextFrame();
+    timer_.reset();
+    if ((IsBeaten() && !AllBoundLocationsBeaten()) || AreAnyEnemiesInjured()) {
+        StartTimer(static_cast<float>(timeLeft));
+    } else if (AreAllBeaten()) {
+        onAllBoundLocationsBeaten.Invoke();
+    }
+}
+
+void TimedMissionLocation::LoadIdle(TimeSpan elapsed) {
+    MissionLocation::LoadIdle(elapsed);
+    CoroutineManager::StartCoroutine(CatchUp(elapsed.TotalSeconds()));
+}
+
+Routine TimedMissionLocation::CatchUp(double seconds) {
+    // One frame after ResumeAfterLoad.
+    co_await NextFrame();
+    co_await NextFrame();
+    if (!timerRoutine_) co_return;
+    StopTimer();
+    const double timeLeft = timer_->SecondsLeft() - seconds;
+    UpdateTimer();
+    if (AreAllBeaten()) co_return;
+    if (timeLeft > 0) {
+        StartTimer(static_cast<float>(timeLeft));
+    } else {
+        timer_.reset();
+        RegenerateEnemies();
+    }
+}
+
+}  // namespace tolvane

@@ -1,0 +1,74 @@
+#include "missions/reports/battle_report_list.h"
+#include "missions/reports/battle_report_list_entry.h"
+#include "missions/reports/battle_report_view.h"
+#include "ui/layout/kit.h"
+
+namespace tolvane {
+namespace {
+
+constexpr float CasualtySize = 72;
+
+Box Section(Handle<Text>& label, Handle<SceneObject>& container) {
+    // clang-format off
+    return Column({
+        Label(theme::Heading).Bind(label),
+        Inset(Grid().Gap(6).FillWidth().Bind(container)),
+    }).Gap(4).FillWidth();
+    // clang-format on
+}
+
+}  // namespace
+
+SceneObject& BattleReportListLayout() {
+    return Column().Name("BattleReportList").Gap(4).Align(Anchor::Left).With<BattleReportList>();
+}
+
+SceneObject& BattleReportListEntryTemplate() {
+    const auto row = Row().Name("BattleReportRow").Gap(2).With<BattleReportListEntry>();
+    // clang-format off
+    return row.Children({
+        PushButton("Report", theme::ListRow, {
+            Picture("icons/chest", 52).Bind(row->chest),
+            Picture("icons/skull", 52).Bind(row->skull),
+            Label(theme::Body).FillWidth().Bind(row->missionNameText),
+        }).Gap(6).Size(280, 72).Padding(12, 4).Bind(row->openBattleReportButton),
+        IconButton("LocateReport", "icons/magnifier").Bind(row->magnifyingGlass),
+    });
+    // clang-format on
+}
+
+SceneObject& CasualtyPortraitTemplate() {
+    // clang-format off
+    return Picture("", CasualtySize).Name("Casualty").Children({
+        Picture("ui/portrait_frame").Fill(),
+        Picture("icons/skull", 30).At(Anchor::BottomRight),
+    });
+    // clang-format on
+}
+
+SceneObject& BattleReportLayout() {
+    const auto view = ViewRoot("BattleReportView", PanelType::Panel).With<BattleReportView>();
+    // clang-format off
+    return view.Children({
+        Backdrop().Bind(view->backgroundButton).Children({
+            Panel(Label(theme::Title).Bind(view->resultLabel), {
+                Row({
+                    Picture("", 64).Bind(view->resultIcon),
+                    Label(theme::Heading).FillWidth().Bind(view->missionNameText),
+                    IconButton("LocateMission", "icons/magnifier").Bind(view->magnifyingGlass),
+                }).Gap(8).FillWidth(),
+                VerticalScroll(Column({
+                    Adaptive({
+                        Section(view->rewardsLabel, view->rewardsContainer).Bind(view->rewardsSection),
+                        Section(view->casualtiesLabel, view->casualtiesContainer).Bind(view->casualtiesSection),
+                    }).Gap(12).FillWidth().Align(Anchor::Top),
+                    Grid().Gap(8).FillWidth().Bind(view->heroesContainer),
+                }).Gap(16).FillWidth()),
+                TextButton("Continue", theme::GreenButton, "BattleReportView/Continue").Bind(view->continueButton),
+            }),
+        }),
+    });
+    // clang-format on
+}
+
+}  // namespace tolvane

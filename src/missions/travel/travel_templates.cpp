@@ -1,0 +1,39 @@
+#include <fmt/format.h>
+
+#include "missions/figures/character_proxy.h"
+#include "missions/travel/traveling_hero.h"
+#include "missions/travel/traveling_heroes.h"
+#include "ui/map/sorting.h"
+#include "world/paths/path_traverser.h"
+
+namespace tolvane {
+
+SceneObject& TravelingHeroesTemplate() {
+    SceneObject& root = SceneObject::Create("Party");
+    auto& walker = root.Add<PathTraverser>();
+    root.Add<TravelingHeroes>().pathTraverser = walker;
+    return root;
+}
+
+SceneObject& TravelingHeroTemplate() {
+    SceneObject& root = SceneObject::Create("Figure");
+    auto& walker = root.Add<PathTraverser>();
+    auto& figure = root.Add<TravelingHero>();
+    figure.pathTraverser = walker;
+    figure.characterProxy = root.Add<CharacterProxy>();
+
+    auto& sorting = root.Add<SortingAgent>();
+    sorting.sortedRenderer = figure.characterProxy;
+    sorting.updateOnTransformChange = true;
+    for (std::size_t index = 0; index < figure.indicators.size(); ++index) {
+        SceneObject& badge = root.AddChild("LevelBadge");
+        badge.SetLocalPosition(Vec2(0, 1.95f));
+        badge.SetLocalScale(0.42f);
+        auto& picture = badge.Add<SpriteRenderer>(Sprite::Get(fmt::format("ui/hero_level_{}", index + 1)));
+        sorting.renderersToIncrementOrderOn.emplace_back(picture);
+        figure.indicators[index] = badge;
+    }
+    return root;
+}
+
+}  // namespace tolvane
