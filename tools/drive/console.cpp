@@ -9,6 +9,7 @@
 
 #include "drive/driver.h"
 #include "drive/monkey.h"
+#include "drive/trial_battles.h"
 
 namespace tolvane::drive {
 namespace {
@@ -107,6 +108,7 @@ Json Console::Dispatch(std::string_view command, const std::string& arguments) {
     if (command == "ui") return DescribeScreen();
     if (command == "look") return GlanceAtScreen();
     if (command == "state") return Selected(DescribeGame(), arguments);
+    if (command == "battle") return RunTrialBattles(arguments);
     if (command == "screenshot") {
         driver_.Screenshot(arguments);
     } else if (command == "wait") {

@@ -5,7 +5,7 @@
 #include "engine/render/renderer.h"
 #include "heroes/hero/hero.h"
 #include "missions/battle/battle_result.h"
-#include "quests/events/events_manager.h"
+#include "quests/events_manager.h"
 
 namespace tolvane {
 

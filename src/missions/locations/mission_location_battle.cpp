@@ -12,7 +12,7 @@
 #include "missions/reports/battle_report.h"
 #include "missions/reports/battle_report_list.h"
 #include "missions/travel/traveling_heroes.h"
-#include "quests/events/events_manager.h"
+#include "quests/events_manager.h"
 #include "services/analytics/analytics.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/localization/localization.h"

@@ -13,7 +13,7 @@ void WorldTimer::SetText(const std::string& text) {
 void WorldTimer::SetTime(TimeSpan timeLeft) {
     const auto seconds = SaturatingCast<std::int64_t>(timeLeft.TotalSeconds());
     if (std::exchange(shownSeconds_, seconds) == seconds) return;
-    SetText(TimeSpanExtensions::ToString(timeLeft, TimeUnit::Minute));
+    SetText(TimeSpanExtensions::ToString(timeLeft, TimeSpanExtensions::TimeUnit::Minute));
 }
 
 SceneObject& WorldTimerTemplate() {

@@ -1,10 +1,9 @@
 #include "missions/menus/mission_menu.h"
 
-#include <fmt/format.h>
-
 #include "core/foundation/globals.h"
 #include "core/foundation/prefab_manager.h"
 #include "core/helpers/text_extensions.h"
+#include "core/time/time_span_extensions.h"
 #include "engine/canvas/controls.h"
 #include "engine/canvas/scroll_view.h"
 #include "heroes/cards/being_card.h"
@@ -102,7 +101,7 @@ void MissionMenu::SetHeroesOnTheWayTextActive(bool active) {
 }
 
 void MissionMenu::SetTimerPreview(TimeSpan time) {
-    const std::string clock = fmt::format("{:02}:{:02}", time.Minutes(), time.Seconds());
+    const std::string clock = TimeSpanExtensions::ToString(time, TimeSpanExtensions::TimeUnit::Minute);
     TextExtensions::SetLocText(*timerText, Localization::Translate("Missions/Timer", {{"TIME", clock}}));
     timerObject->SetActive(true);
 }

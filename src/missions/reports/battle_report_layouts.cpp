@@ -1,6 +1,8 @@
 #include "missions/reports/battle_report_list.h"
 #include "missions/reports/battle_report_list_entry.h"
 #include "missions/reports/battle_report_view.h"
+#include "ui/hud/hud.h"
+#include "ui/hud/tweened_hud_element.h"
 #include "ui/layout/kit.h"
 
 namespace tolvane {
@@ -19,8 +21,13 @@ Box Section(Handle<Text>& label, Handle<SceneObject>& container) {
 
 }  // namespace
 
-SceneObject& BattleReportListLayout() {
-    return Column().Name("BattleReportList").Gap(4).Align(Anchor::Left).With<BattleReportList>();
+SceneObject& BattleReportListLayout(HUD& hud) {
+    // Above the home button; in landscape, beside it.
+    const Box list = Column().Name("BattleReportList").Gap(4).At(Anchor::BottomRight).Margin({0, 0, 14, 226});
+    list.InLandscape().Margin({0, 0, 120, 140});
+    list.With<BattleReportList>();
+    hud.HUDElements.emplace_back(*list.With<TweenedHUDElement>().Set(&TweenedHUDElement::disabledLocation, {520, 0}));
+    return list;
 }
 
 SceneObject& BattleReportListEntryTemplate() {

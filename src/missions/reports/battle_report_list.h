@@ -12,6 +12,7 @@ namespace tolvane {
 
 class BattleReport;
 class BattleReportListEntry;
+class HUD;
 enum class LocationID : int;
 
 /// The column of unclaimed reports on the HUD, a singleton that also saves them. A report waits for the end of its
@@ -47,6 +48,6 @@ private:
     std::vector<Handle<BattleReportListEntry>> entries_;
 };
 
-SceneObject& BattleReportListLayout();
+SceneObject& BattleReportListLayout(HUD& hud);
 
 }  // namespace tolvane
