@@ -42,6 +42,8 @@ void AddWorld(MainScene& scene);
 void AddHeroes(MainScene& scene);
 void AddBuildings(MainScene& scene);
 void AddMissions(MainScene& scene);
+/// The models of the walking heroes; a part of AddMissions.
+void AddFigures(MainScene& scene);
 void AddServices(MainScene& scene);
 /// The land and every location on it, from the world's data.
 void AddMap(MainScene& scene);
