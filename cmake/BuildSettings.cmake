@@ -11,6 +11,9 @@ set(TOLVANE_IOS_STORE_URL "" CACHE STRING "The game's iOS store page; nothing is
 set(TOLVANE_DATA_DIR "${PROJECT_SOURCE_DIR}/data" CACHE PATH "Tables, texts and authored content")
 set(TOLVANE_BAKED_DIR "${PROJECT_SOURCE_DIR}/build/baked" CACHE PATH "Atlases and sounds, shared by the presets")
 
+include(GNUInstallDirs)
+file(RELATIVE_PATH TOLVANE_INSTALLED_DATA_DIR "${CMAKE_INSTALL_FULL_BINDIR}" "${CMAKE_INSTALL_FULL_DATADIR}/tolvane")
+
 string(LENGTH "${TOLVANE_TEXT_CIPHER_KEY}" key_length)
 if(NOT key_length EQUAL 8)
     message(FATAL_ERROR "TOLVANE_TEXT_CIPHER_KEY must be exactly 8 bytes long")

@@ -1,12 +1,9 @@
 find_package(PkgConfig REQUIRED)
 
-# Collects the .cpp files under `folder`. INCLUDE and EXCLUDE are patterns on the path from the project's root.
+# Collects the .cpp files under `folder`. EXCLUDE is a pattern on the path from the project's root.
 function(tolvane_glob result folder)
-    cmake_parse_arguments(PARSE_ARGV 2 arg "" "INCLUDE;EXCLUDE" "")
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "EXCLUDE" "")
     file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}" "${PROJECT_SOURCE_DIR}/${folder}/*.cpp")
-    if(arg_INCLUDE)
-        list(FILTER files INCLUDE REGEX "${arg_INCLUDE}")
-    endif()
     if(arg_EXCLUDE)
         list(FILTER files EXCLUDE REGEX "${arg_EXCLUDE}")
     endif()
@@ -28,11 +25,6 @@ endfunction()
 
 function(tolvane_library name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LINK")
-    if(NOT arg_SOURCES)
-        add_library(${name} INTERFACE)
-        target_link_libraries(${name} INTERFACE ${arg_LINK})
-        return()
-    endif()
     add_library(${name} STATIC ${arg_SOURCES})
     target_link_libraries(${name} PUBLIC ${arg_LINK})
     target_precompile_headers(${name} REUSE_FROM engine)

@@ -8,6 +8,10 @@ file(RELATIVE_PATH test_baked_dir "${PROJECT_SOURCE_DIR}" "${TOLVANE_BAKED_DIR}"
 add_library(test-main OBJECT tests/main.cpp)
 set_source_files_properties(tests/main.cpp PROPERTIES COMPILE_DEFINITIONS "TOLVANE_SOURCE_DIR=\"${PROJECT_SOURCE_DIR}\"")
 tolvane_use_packages(test-main PUBLIC gmock gtest)
+target_link_libraries(test-main PUBLIC engine)
+target_include_directories(test-main PUBLIC tests)
+target_compile_definitions(test-main PUBLIC
+    "TOLVANE_DATA_DIR=\"${test_data_dir}\"" "TOLVANE_BAKED_DIR=\"${test_baked_dir}\"")
 
 # A GoogleTest program, which CTest runs as a few shards side by side rather than as one process for each case.
 function(tolvane_tests name)
@@ -16,9 +20,6 @@ function(tolvane_tests name)
     if(NOT TARGET ${name})
         return()
     endif()
-    target_include_directories(${name} PRIVATE tests)
-    target_compile_definitions(${name} PRIVATE
-        "TOLVANE_DATA_DIR=\"${test_data_dir}\"" "TOLVANE_BAKED_DIR=\"${test_baked_dir}\"")
     target_precompile_headers(${name} PRIVATE ${TOLVANE_PRECOMPILED_HEADERS} <gmock/gmock.h> <gtest/gtest.h>)
     foreach(shard RANGE 1 ${arg_SHARDS})
         math(EXPR index "${shard} - 1")

@@ -2,10 +2,12 @@
 #include <stdexcept>
 
 #include "build_settings.h"
+#include "core/foundation/data_folder.h"
 #include "engine/audio/mixer.h"
 #include "engine/log.h"
 #include "engine/platform/desktop_loop.h"
 #include "engine/platform/notifications.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/services.h"
 #include "engine/storage/instance_lock.h"
@@ -23,13 +25,14 @@ int Play() {
     const InstanceLock lock(home);
     if (!lock.Acquired()) throw std::runtime_error("The game is already running on the saves in " + home);
 
+    Sprite::LoadIndex(DataFolder::Baked("art"));
     Window window({title, applicationId, "app/icon"});
     const SystemClock system;
     SimulatedClock clock(system.UtcNow(), system.UtcOffset());
     DiskFiles files(home);
     Preferences preferences(files);
     SaveStore saves(files, std::string(build_settings::SavePassword));
-    AudioMixer mixer(std::string(build_settings::BakedDir) + "/audio", AudioOutput::Device);
+    AudioMixer mixer(DataFolder::Baked("audio"), AudioOutput::Device);
     DesktopNotifications notifications(title, applicationId);
 
     const Runtime runtime;

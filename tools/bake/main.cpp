@@ -69,6 +69,8 @@ bool BakeFolder(const fs::path& source, const fs::path& out) {
         index += job.indexLine;
         used.insert(pictures / job.file);
     }
+    // The desktop draws the game's icon itself.
+    WriteWhole(out / "icon.svg", art.Expand("app/icon.svg"));
     WriteWhole(out / "index.txt", index);
 
     // A linked folder is shared with other checkouts, which may need what this one does not.

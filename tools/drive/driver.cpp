@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "build_settings.h"
+#include "core/foundation/data_folder.h"
 #include "drive/overlay.h"
 #include "engine/audio/mixer.h"
 #include "engine/canvas/scroll_view.h"
@@ -15,6 +16,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/services.h"
 #include "engine/storage/preferences.h"
@@ -59,7 +61,7 @@ struct Driver::Process {
 
     Preferences preferences;
     SaveStore saves;
-    AudioMixer mixer{std::string(build_settings::BakedDir) + "/audio", AudioOutput::Silent};
+    AudioMixer mixer{DataFolder::Baked("audio"), AudioOutput::Silent};
     Runtime runtime;
 };
 
@@ -78,6 +80,7 @@ Driver::~Driver() {
 
 void Driver::Start() {
     if (process_) throw std::runtime_error("The game is already running");
+    Sprite::LoadIndex(DataFolder::Baked("art"));
     process_ = std::make_unique<Process>(home_);
     notifications = {};
     Provide<Clock>(clock);

@@ -3,13 +3,15 @@
 #include <string>
 #include <string_view>
 
-/// Where the tables, texts and authored content are read from: the build's data folder, unless the launch names
-/// another.
+/// Where the tables, texts and authored content are read from: an installed game's own folder, else the
+/// build's, unless the launch names another.
 namespace tolvane::DataFolder {
 
 /// The path of a file or folder in it, as `Path("world/world.yaml")`.
 std::string Path(std::string_view relative);
-/// An empty name is the build's folder.
+/// The path of something that the build has baked: "art" or "audio".
+std::string Baked(std::string_view relative);
+/// An empty name is the usual folder.
 void Set(std::string folder);
 
 }  // namespace tolvane::DataFolder

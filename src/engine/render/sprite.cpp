@@ -3,8 +3,8 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <stdexcept>
 
-#include "build_settings.h"
 #include "engine/log.h"
 #include "engine/render/texture.h"
 
@@ -46,10 +46,21 @@ Pictures ReadIndex(const std::string& folder) {
     return pictures;
 }
 
+Pictures& AllPictures() {
+    static Pictures pictures;
+    return pictures;
+}
+
 }  // namespace
 
+void Sprite::LoadIndex(const std::string& folder) {
+    Pictures& pictures = AllPictures();
+    if (pictures.empty()) pictures = ReadIndex(folder);
+    if (pictures.empty()) throw std::runtime_error("There are no pictures in " + folder);
+}
+
 const Sprite* Sprite::Find(std::string_view name) {
-    static const Pictures pictures = ReadIndex(std::string(tolvane::build_settings::BakedDir) + "/art");
+    const Pictures& pictures = AllPictures();
     const auto found = pictures.find(name);
     return found == pictures.end() ? nullptr : &found->second.sprite;
 }

@@ -30,6 +30,8 @@ struct Sprite {
     /// In map units, around the pivot.
     Rect Bounds() const { return {-pivot * size / PixelsPerUnit, (1.0f - pivot) * size / PixelsPerUnit}; }
 
+    /// Reads the list of the baked pictures, once in a program's life. Throws when the folder holds none.
+    static void LoadIndex(const std::string& folder);
     /// By path under the art folder, as "icons/gold". Null when there is none.
     static const Sprite* Find(std::string_view name);
     /// As Find, and a missing picture is logged as an error. An empty name gives null quietly.

@@ -153,7 +153,6 @@ TEST_F(CanvasTest, ADropdownOpensAListAndASliderFollowsTheFinger) {
     EXPECT_EQ(choice->label->GetText(), "two");
     Drag({700, 980}, {180, 900});
     EXPECT_EQ(slider->Value(), 0.25f);
-    TakeErrors();  // No pictures are loaded here.
 }
 
 }  // namespace

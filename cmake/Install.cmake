@@ -1,0 +1,16 @@
+# `cmake --install build/release --prefix DIR` gives a game that runs from there, wherever the prefix is moved to.
+
+block()
+    set(shared "${CMAKE_INSTALL_DATADIR}/tolvane")
+    install(TARGETS tolvane)
+    install(DIRECTORY "${TOLVANE_DATA_DIR}/" DESTINATION "${shared}/data"
+        REGEX "\\.(svg|abc|sox|md)$|/audio$|/art/[a-z]+$" EXCLUDE)
+    install(DIRECTORY "${TOLVANE_BAKED_DIR}/art/" DESTINATION "${shared}/baked/art")
+    install(DIRECTORY "${TOLVANE_BAKED_DIR}/audio/" DESTINATION "${shared}/baked/audio" FILES_MATCHING PATTERN "*.ogg")
+
+    configure_file(cmake/tolvane.desktop.in "${PROJECT_BINARY_DIR}/${TOLVANE_APPLICATION_ID}.desktop" @ONLY)
+    install(FILES "${PROJECT_BINARY_DIR}/${TOLVANE_APPLICATION_ID}.desktop"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+    install(FILES "${TOLVANE_BAKED_DIR}/art/icon.svg" RENAME "${TOLVANE_APPLICATION_ID}.svg"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
+endblock()
