@@ -40,6 +40,8 @@ public:
     bool Save(bool newGamePlus = false, int saveAttempt = 1);
     /// For pausing and quitting, when there may be no later chance.
     bool SaveIgnoringCooldown();
+    /// Refuses all further saves, and tells the player.
+    void SetSaveFailed();
     void StartAutoSave();
     void StopAutoSave();
 
@@ -65,9 +67,12 @@ protected:
     void OnApplicationQuit() override;
 
 private:
-    bool IsCoolingDown() const;
+    /// A clock that was set back counts as if the time had passed.
+    bool HasPassedSinceLastSave(double seconds) const;
+    bool MayWrite() const;
     bool WriteFile(bool newGamePlus, int firstAttempt);
-    bool TryWriteFile(bool newGamePlus, int attempt);
+    /// False when the file could not be stored or verified; any other failure throws.
+    bool TryWriteFile(bool newGamePlus, int level);
     void WriteValues(SaveSettings& settings, bool newGamePlus);
     Routine AutoSave();
 
@@ -79,6 +84,7 @@ private:
     static SaveSettings LoadLocalBackupSettings(bool cache);
     static SaveSettings LoadLocalSettings(const std::string& fileName, bool cache);
     void LoadSaveFromSettings(SaveSettings& settings, std::string& loadingObject);
+    void RebuildSceneForBackup();
     std::vector<IPersistent*> InLoadOrder() const;
 
     std::vector<IPersistent*> persistentObjects_;

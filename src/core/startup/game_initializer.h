@@ -37,8 +37,8 @@ public:
     void LoadIdle(TimeSpan elapsed);
     /// Restarts the world one level higher.
     void InitNewGamePlus();
-    /// Saves what carries over as the only game there is, at that new-game-plus level, and reloads the scene. On
-    /// failure the game in memory and on disk stays the old one.
+    /// Saves what carries over at another new-game-plus level, and reloads the scene from that. On failure the game in
+    /// memory and on disk stays the old one.
     bool RestartAtLevel(int level);
     void SpawnFailedToConnectMessage();
 
@@ -55,9 +55,15 @@ private:
     void LoadBackgroundIdle();
     void LoadLocalIdle();
 
+    // The balancing step. The flag chooses a table's file over its text in the GameSettings.
+    static bool ShouldLoadLocal() { return true; }
+    /// There is no remote source of tables.
+    static bool TryLoadRemoteBalancing() { return false; }
+    static bool TryLoadLocalBalancing();
+    static void LoadAllBalacing(bool useLocal);
+
     bool balancingLoaded_ = false;
     bool loadingComplete_ = false;
-    bool paused_ = false;
 };
 
 }  // namespace tolvane

@@ -62,6 +62,8 @@ public:
     bool IsPlaying() const { return state_ == State::Playing; }
     bool IsPaused() const { return state_ == State::Paused; }
     bool IsStopped() const { return state_ == State::Stopped; }
+    /// Emitting, or with particles still in the air.
+    bool IsAlive() const { return !IsStopped() || !particles_.empty(); }
 
     Rect LocalBounds() const override;
     void Draw(Painter& painter) override;

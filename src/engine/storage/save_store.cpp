@@ -117,6 +117,10 @@ void SaveStore::CacheFile(const SaveSettings& settings) {
     cache_.insert_or_assign(settings.FileName(), ReadStored(settings.FileName()));
 }
 
+void SaveStore::CopyCachedFile(const SaveSettings& from, const SaveSettings& to) {
+    cache_[to.FileName()] = std::make_shared<Json>(*CachedCopy(from.FileName()));
+}
+
 void SaveStore::ClearCachedFile(const SaveSettings& settings) {
     cache_.erase(settings.FileName());
 }

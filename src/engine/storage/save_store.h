@@ -65,6 +65,8 @@ public:
 
     /// Replaces the cached copy by the stored file. After a failure the copy is as it was.
     void CacheFile(const SaveSettings& settings);
+    /// Replaces one cached copy by a duplicate of another.
+    void CopyCachedFile(const SaveSettings& from, const SaveSettings& to);
     void ClearCachedFile(const SaveSettings& settings);
     /// Writes the cached copy to storage. A failure is logged and leaves the stored file as it was.
     bool StoreCachedFile(const SaveSettings& settings);

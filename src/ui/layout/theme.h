@@ -42,6 +42,7 @@ inline constexpr TextStyle Warning = Inked(24, Crimson);
 
 inline constexpr TextStyle Title = OneLine(Outlined(32));
 inline constexpr TextStyle Banner = Outlined(44, Brass);
+inline constexpr TextStyle GameTitle = OneLine(Outlined(88, Brass));
 inline constexpr TextStyle LightHeading = Outlined(30, Brass);
 inline constexpr TextStyle LightBody = Outlined(26);
 inline constexpr TextStyle LightNote = Outlined(22, Cream);

@@ -1,0 +1,193 @@
+#include "core/saving/persistence.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "buildings/blacksmith/blacksmith.h"
+#include "buildings/hospital/hospital.h"
+#include "buildings/lab/alchemist_lab.h"
+#include "buildings/store/store.h"
+#include "buildings/tavern/tavern.h"
+#include "core/foundation/debug_log.h"
+#include "core/foundation/globals.h"
+#include "core/helpers/h.h"
+#include "core/helpers/string_extensions.h"
+#include "core/idle/idle_manager.h"
+#include "core/saving/player_data.h"
+#include "core/saving/save_files.h"
+#include "core/settings/settings_manager.h"
+#include "core/startup/critical_error.h"
+#include "core/startup/game_initializer.h"
+#include "engine/log.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/services.h"
+#include "engine/storage/save_store.h"
+#include "services/notifications/notifications_manager.h"
+#include "world/locations/location_type.h"
+#include "world/town/castle.h"
+
+namespace tolvane {
+
+void Persistence::OnCreate() {
+    lastSaveTime_ = H::DeviceNow();
+}
+
+void Persistence::OnApplicationQuit() {
+    Globals::IsQuittingOrReloading = true;
+    // The pause has saved already. Saving again would stamp the time since then as played, and it would never be replayed.
+    if (!Runtime::Get().IsPaused()) SaveIgnoringCooldown();
+}
+
+void Persistence::AddPersistent(IPersistent& participant) {
+    const Guid id = participant.GetID();
+    if (std::ranges::find(persistentObjects_, id, &IPersistent::GetID) == persistentObjects_.end()) {
+        persistentObjects_.push_back(&participant);
+        return;
+    }
+    const auto* component = dynamic_cast<const Component*>(&participant);
+    DebugLog::Error(fmt::format("Duplicate IDs on PersistenceObjects {} {} {}", id.ToString(),
+                                EnumName(participant.GetSaveCategory()),
+                                component ? ExtensionMethods::GetSceneObjectPath(component->GetObject()) : ""));
+}
+
+int Persistence::GetSaveCategoryPriority(LocationType category) {
+    switch (category) {
+        case LocationType::Castle:
+            return 0;
+        case LocationType::Mission:
+        case LocationType::Chest:
+        case LocationType::WorldCornerStone:
+        case LocationType::Anvil:
+        case LocationType::DialogueLocation:
+            return 5;
+        case LocationType::Hospital:
+        case LocationType::AlchemistLab:
+            return 10;
+        default:
+            return 100;
+    }
+}
+
+std::vector<IPersistent*> Persistence::InLoadOrder() const {
+    std::vector<IPersistent*> sorted = persistentObjects_;
+    std::ranges::stable_sort(sorted, {}, [](IPersistent* entry) {
+        return GetSaveCategoryPriority(entry->GetSaveCategory());
+    });
+    return sorted;
+}
+
+void Persistence::LoadIdle(TimeSpan elapsed) {
+    if (state_ != SaveState::Free) return;
+    IdleManager& idle = *IdleManager::Instance();
+    idle.IsLoadingIdle = true;
+    // The absence is replayed only once, so one participant's failure must not cost the others theirs.
+    Log::Guarded([&] { idle.OnLoadIdle.Invoke(elapsed); });
+    for (IPersistent* participant : InLoadOrder()) Log::Guarded([&] { participant->LoadIdle(elapsed); });
+    idle.IsLoadingIdle = false;
+}
+
+void Persistence::ForbidWriting() {
+    writingForbidden_ = true;
+    state_ = SaveState::Failed;
+}
+
+bool Persistence::MayWrite() const {
+    // Until start-up has run, the scene holds a blank game that must not replace the saved one.
+    return state_ == SaveState::Free && !writingForbidden_ && GameInitializer::Instance()->BalancingLoaded();
+}
+
+bool Persistence::HasPassedSinceLastSave(double seconds) const {
+    const double passed = (H::DeviceNow() - lastSaveTime_).TotalSeconds();
+    return passed >= seconds || passed < 0;
+}
+
+bool Persistence::Save(bool newGamePlus, int saveAttempt) {
+    return MayWrite() && (newGamePlus || HasPassedSinceLastSave(SaveCooldown)) && WriteFile(newGamePlus, saveAttempt);
+}
+
+bool Persistence::SaveIgnoringCooldown() {
+    return MayWrite() && WriteFile(false, 1);
+}
+
+bool Persistence::WriteFile(bool newGamePlus, int firstAttempt) {
+    state_ = SaveState::Saving;
+    if (firstAttempt == 1) SettingsManager::SaveSettings();
+    const int level = Castle::Instance()->NewGamePlusLevel;
+
+    for (int attempt = std::clamp(firstAttempt, 1, MaxSaveAttempts); attempt <= MaxSaveAttempts; ++attempt) {
+        H::printAndLogToCrashReport(fmt::format("Saving, Attempt {}", attempt));
+        try {
+            if (TryWriteFile(newGamePlus, level)) {
+                lastSaveTime_ = H::DeviceNow();
+                // After a new-game-plus save, nothing of the old world may reach the new file.
+                if (!newGamePlus) state_ = SaveState::Free;
+                return true;
+            }
+            if (attempt == MaxSaveAttempts) throw StorageError("Failed To Save, Reached Max Attempts. See Logs.");
+            H::printAndLogToCrashReport(fmt::format("Failed to Save, attempt {}", attempt));
+        } catch (const std::exception& error) {
+            CrashReport::LogException(error);
+            DebugLog::Exception(error);
+        }
+    }
+    if (newGamePlus) Log::Guarded([level] { SaveFiles::AbandonFirstSave(level); });
+    SetSaveFailed();
+    return false;
+}
+
+bool Persistence::TryWriteFile(bool newGamePlus, int level) {
+    SaveStore& store = Service<SaveStore>();
+    SaveSettings settings = SaveFiles::Open(MakeFileName(level));
+    WriteValues(settings, newGamePlus);
+
+    const bool opensLevel = newGamePlus && !SaveFiles::HasMain(level) && !SaveFiles::HasBackup(level);
+    if (opensLevel) SaveFiles::BeginFirstSave(level);
+    if (!store.StoreCachedFile(settings)) return false;
+    DebugLog::Normal("Stored the file, verifying it");
+    settings.SetLocation(SaveLocation::File);
+    if (!store.VerifyFile(settings)) return false;
+    DebugLog::Normal("Verified the file, making a backup");
+    store.CreateBackup(settings);
+    if (opensLevel) SaveFiles::CommitFirstSave(level);
+    return true;
+}
+
+void Persistence::WriteValues(SaveSettings& settings, bool newGamePlus) {
+    if (!newGamePlus) {
+        NotificationsManager::Save(settings);
+        for (IPersistent* participant : persistentObjects_) participant->Save(settings);
+        return;
+    }
+    Service<SaveStore>().ClearCachedFile(settings);
+    PlayerData::Instance()->Save(settings);
+    Castle::Instance()->SaveNewGamePlus(settings);
+    Tavern::Instance()->SaveNewGamePlus(settings);
+    Store::Instance()->SaveNewGamePlus(settings);
+    Hospital::Instance()->SaveNewGamePlus(settings);
+    Blacksmith::Instance()->SaveNewGamePlus(settings);
+    AlchemistLab::Instance()->SaveNewGamePlus(settings);
+}
+
+void Persistence::SetSaveFailed() {
+    state_ = SaveState::Failed;
+    ShowCriticalError("CriticalErrors/Saving");
+}
+
+void Persistence::StartAutoSave() {
+    StopAutoSave();
+    autoSaveRoutine_ = StartRoutine(AutoSave());
+}
+
+void Persistence::StopAutoSave() {
+    autoSaveRoutine_.Stop();
+}
+
+Routine Persistence::AutoSave() {
+    while (true) {
+        co_await Seconds(AutoSaveInterval + 1);
+        if (HasPassedSinceLastSave(AutoSaveInterval)) Save();
+    }
+}
+
+}  // namespace tolvane

@@ -1,0 +1,117 @@
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "core/foundation/debug_log.h"
+#include "core/foundation/globals.h"
+#include "core/loading/loading_screen_scene.h"
+#include "core/saving/persistence.h"
+#include "core/saving/save_files.h"
+#include "core/startup/critical_error.h"
+#include "engine/log.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/services.h"
+#include "engine/storage/save_store.h"
+#include "services/notifications/notifications_manager.h"
+
+namespace tolvane {
+namespace {
+
+/// Tells the next scene that this one has already tried the main file.
+ProcessWide<bool> mainFileFailed{false};
+
+int LevelToLoad() {
+    return Persistence::FindHighestNGPSaveFile().GetValue(0);
+}
+
+}  // namespace
+
+void Persistence::Load() {
+    state_ = SaveState::Loading;
+    if (!LoadLocalSave() && !mainFileFailed) SetLoadFailed();
+}
+
+void Persistence::SetLoadFailed() {
+    state_ = SaveState::Failed;
+    // Without its tables the game cannot read a good file either, and the player has been told the real cause.
+    if (!writingForbidden_) ShowCriticalError("CriticalErrors/Loading");
+}
+
+bool Persistence::LoadLocalSave() {
+    if (!std::exchange(*mainFileFailed, false) && LoadLocalMainSave()) return true;
+    if (!loadBegun_) return LoadLocalBackupSave();
+    if (!writingForbidden_) RebuildSceneForBackup();
+    return false;
+}
+
+void Persistence::RebuildSceneForBackup() {
+    mainFileFailed = true;
+    Globals::IsQuittingOrReloading = true;
+    Runtime::Get().LoadScene(MainSceneName);
+}
+
+bool Persistence::LoadLocalMainSave() {
+    if (!TryLoad("Main", LoadLocalMainSettings)) return false;
+    // Old files that cannot be deleted do no harm: the highest level is always the one that is loaded.
+    if (!writingForbidden_) Log::Guarded([] { DeleteAllSaveFilesUnderNGPLevel(LevelToLoad()); });
+    return true;
+}
+
+bool Persistence::LoadLocalBackupSave() {
+    return TryLoad("Backup", [](bool cache) {
+        const SaveSettings backup = LoadLocalBackupSettings(cache);
+        // Later saves add to the main file's cached copy, which must hold the backup's keys and none of its own.
+        SaveSettings main = SaveFiles::Open(MakeFileName(LevelToLoad()));
+        Service<SaveStore>().CopyCachedFile(backup, main);
+        return main;
+    });
+}
+
+bool Persistence::TryLoad(std::string_view kind, SaveSettings (*open)(bool cache)) {
+    std::string loadingObject;
+    try {
+        DebugLog::Normal(fmt::format("Trying to load local {} Save", kind));
+        SaveSettings settings = open(true);
+        LoadSaveFromSettings(settings, loadingObject);
+        return true;
+    } catch (const std::exception& error) {
+        CrashReport::Log(fmt::format("Local {} Save Failed To Load", kind));
+        CrashReport::Log("Last Loading Object: " + loadingObject);
+        CrashReport::LogException(error);
+        DebugLog::Exception(error);
+        return false;
+    }
+}
+
+SaveSettings Persistence::LoadLocalMainSettings(bool cache) {
+    return LoadLocalSettings(MakeFileName(LevelToLoad()), cache);
+}
+
+SaveSettings Persistence::LoadLocalBackupSettings(bool cache) {
+    return LoadLocalSettings(MakeBackupFileName(LevelToLoad()), cache);
+}
+
+SaveSettings Persistence::LoadLocalSettings(const std::string& fileName, bool cache) {
+    SaveStore& store = Service<SaveStore>();
+    SaveSettings settings(store, fileName, SaveLocation::File);
+    if (!store.FileExists(fileName)) throw StorageError("File not found: " + fileName);
+    if (cache) {
+        DebugLog::Normal("Caching local file: " + fileName);
+        store.CacheFile(settings);
+        settings.SetLocation(SaveLocation::Cache);
+    }
+    return settings;
+}
+
+void Persistence::LoadSaveFromSettings(SaveSettings& settings, std::string& loadingObject) {
+    loadBegun_ = true;
+    NotificationsManager::Load(settings);
+    for (IPersistent* participant : InLoadOrder()) {
+        loadingObject = participant->GetID().ToString();
+        participant->Load(settings);
+    }
+    DebugLog::Normal("Finished loading successfully");
+    state_ = SaveState::Free;
+}
+
+}  // namespace tolvane

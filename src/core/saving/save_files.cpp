@@ -1,0 +1,109 @@
+#include "core/saving/save_files.h"
+
+#include <fmt/format.h>
+
+#include "core/balancing/game_balancer.h"
+#include "core/foundation/debug_log.h"
+#include "core/saving/persistence.h"
+#include "engine/scene/services.h"
+#include "engine/storage/save_store.h"
+
+namespace tolvane {
+namespace {
+
+std::string MarkerName(int level) {
+    return Persistence::MakeFileName(level) + ".unfinished";
+}
+
+bool Exists(const std::string& fileName) {
+    return Service<SaveStore>().FileExists(fileName);
+}
+
+int HighestLevel() {
+    return GameBalancer::Instance()->GetMaxNewGamePlusLevel();
+}
+
+}  // namespace
+
+SaveSettings SaveFiles::Open(const std::string& fileName) {
+    return SaveSettings(Service<SaveStore>(), fileName);
+}
+
+bool SaveFiles::HasMain(int level) {
+    return Exists(Persistence::MakeFileName(level)) && !Exists(MarkerName(level));
+}
+
+bool SaveFiles::HasBackup(int level) {
+    return Exists(Persistence::MakeBackupFileName(level)) && !Exists(MarkerName(level));
+}
+
+void SaveFiles::BeginFirstSave(int level) {
+    Service<Files>().Write(MarkerName(level), "");
+}
+
+void SaveFiles::CommitFirstSave(int level) {
+    Service<Files>().Delete(MarkerName(level));
+}
+
+void SaveFiles::AbandonFirstSave(int level) {
+    if (Exists(MarkerName(level))) Delete(level);
+}
+
+void SaveFiles::Delete(int level) {
+    const bool marked = Exists(MarkerName(level));
+    Service<SaveStore>().DeleteFile(Open(Persistence::MakeBackupFileName(level)));
+    Service<SaveStore>().DeleteFile(Open(Persistence::MakeFileName(level)));
+    if (marked) Service<Files>().Delete(MarkerName(level));
+}
+
+std::string Persistence::MakeFileName(int level) {
+    return fmt::format("{}{}", BaseFileName, level);
+}
+
+std::string Persistence::MakeBackupFileName(int level) {
+    return MakeFileName(level).append(SaveStore::BackupExtension);
+}
+
+bool Persistence::HasLocalSaveFile() {
+    return FindHighestNGPSaveFile().HasValue();
+}
+
+Optional<int> Persistence::FindHighestNGPSaveFile() {
+    for (int level = HighestLevel(); level >= 0; --level) {
+        const bool hasMain = SaveFiles::HasMain(level);
+        if (!hasMain && !SaveFiles::HasBackup(level)) continue;
+        DebugLog::Normal(fmt::format("{} {}", hasMain ? "Main" : "Backup", level));
+        return level;
+    }
+    return {};
+}
+
+void Persistence::DeleteAllSaveFilesUnderNGPLevel(int level) {
+    for (int lower = 0; lower < level; ++lower) SaveFiles::Delete(lower);
+}
+
+void Persistence::DeleteAllSaveFilesExcept(int level) {
+    // The highest level with files goes last: until it is gone, it is still the game that starts.
+    const Optional<int> newest = FindHighestNGPSaveFile();
+    for (int other = 0; other <= HighestLevel(); ++other) {
+        if (other != level && newest != other) SaveFiles::Delete(other);
+    }
+    if (newest && newest != level) SaveFiles::Delete(*newest);
+}
+
+std::string Persistence::GetSaveFileDebugData() {
+    const Optional<int> level = FindHighestNGPSaveFile();
+    return "Rebirth Level: " + (level ? std::to_string(*level) : "No Value") + GetSaveFilesExistStatus();
+}
+
+std::string Persistence::GetSaveFilesExistStatus() {
+    std::string status;
+    for (int level = 0; level <= HighestLevel(); ++level) {
+        for (const std::string& name : {MakeFileName(level), MakeBackupFileName(level)}) {
+            status += fmt::format("\n{}: {}", name, Exists(name) ? "True" : "False");
+        }
+    }
+    return status;
+}
+
+}  // namespace tolvane
