@@ -1,4 +1,5 @@
 #include "core/settings/settings_view.h"
+#include "services/publisher/customer_support_button.h"
 #include "ui/layout/kit.h"
 #include "ui/navigation/close_button.h"
 
@@ -71,6 +72,7 @@ SceneObject& SettingsLayout() {
                      TextButton("Exit", theme::RedButton, "Settings/Exit").Bind(view->exitButton)),
             }).Gap(12).FillWidth(),
             Row({
+                Node(CustomerSupportButtonLayout()),
                 Choice("Rebirth", theme::ChoiceList).Bind(view->rebirthDropDown).Hidden(),
                 Term(theme::Note, "Settings/Version"),
                 Label(theme::Note).Bind(view->versionNumber),

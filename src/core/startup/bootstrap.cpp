@@ -15,7 +15,7 @@ namespace {
 
 void StartAnalytics() {
     try {
-        AnalyticsService::Get().Start();
+        AnalyticsService::Instance().Start();
     } catch (const std::exception& error) {
         Log::Warning("Analytics could not start");
         Log::Error(error.what());
