@@ -3,6 +3,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/collider.h"
 #include "ui/layout/kit.h"
+#include "ui/map/culling.h"
 #include "ui/map/pointer_click.h"
 #include "ui/map/sorting.h"
 #include "world/gathering/resource_location.h"
@@ -97,7 +98,11 @@ void SetUpBuilding(Building& building, const Site& site, const LevelLooks& looks
 
 void SetUpCastle(Castle& castle, const Site& site, const LevelLooks& looks) {
     SetUpBuilding(castle, site, looks);
-    castle.mainSprite->OnVisibilityChanged.AddListener(&castle, &Castle::InvokeCastleVisibility);
+    CullingComponent& watch = castle.GetObject().Add<CullingComponent>();
+    watch.offset = {0, 2};
+    watch.cullingRadius = 2.5f;
+    watch.onVisible.AddListener(&castle, [&castle] { castle.InvokeCastleVisibility(true); });
+    watch.onInvisible.AddListener(&castle, [&castle] { castle.InvokeCastleVisibility(false); });
     castle.resourceEventPSRoot = AddBoostSparkles(castle.GetObject(), 4.5f, 3.5f, 24);
 
     SceneObject& gains = castle.GetObject().AddChild("Gains");
