@@ -3,6 +3,7 @@
 #include "core/saving/persistence.h"
 #include "core/settings/settings_manager.h"
 #include "engine/render/camera.h"
+#include "engine/scene/runtime.h"
 #include "missions/locations/mission_location.h"
 #include "play/game_test.h"
 #include "ui/localization/localization.h"
@@ -72,7 +73,8 @@ TEST_F(WorldTest, TheFirstWagonIsSentByTapsAndPaysAtTheCastle) {
     EXPECT_EQ(WoodHeld(), 2);
 
     ASSERT_TRUE(game.WaitUntil([] { return WoodHeld() > 2; }, 5));
-    EXPECT_LT(glm::distance(SawMill().Wagons()[0]->GetObject().Position(), Castle::Instance()->GetObject().Position()), 1);
+    EXPECT_LT(glm::distance(SawMill().Wagons()[0]->GetObject().Position(), Castle::Instance()->GetObject().Position()),
+              1);
     ASSERT_TRUE(game.WaitUntil([&] { return game.CanTap("Upgrade"); }, 30));
     game.Tap("Upgrade");
     EXPECT_EQ(SawMill().ResourceLevel(), 2);
@@ -119,7 +121,7 @@ TEST_F(WorldTest, IdleTripsAreCountedFromWhereTheWagonIs) {
         bool endsToCastle;
         float travelled;
     } cases[] = {
-        {true, 100, 10, 5, true, 4},     {false, 100, 10, 5, false, 4}, {true, 6.5, 1, 1, false, 0.5f},
+        {true, 100, 10, 5, true, 4},    {false, 100, 10, 5, false, 4}, {true, 6.5, 1, 1, false, 0.5f},
         {false, 6.5, 1, 0, true, 0.5f}, {true, 5.9, 0, 0, true, 9.9f},
     };
     for (const auto& expected : cases) {
@@ -161,7 +163,10 @@ TEST_F(WorldTest, ARestartKeepsFogLocksLevelsAndWagons) {
         std::vector<std::string> lines;
         for (const auto& location : LocationManager::Instance()->GetAllLocations()) {
             const auto* site = dynamic_cast<ResourceLocation*>(location.Get());
-            lines.push_back(fmt::format("{} level {} shown {} clear {} open {} wagons {} affordable {}", EnumName(location->locationID), location->GetLevel(), location->IsActiveInScene(), location->FogOfWarUnlocked, location->Unlocked(), site ? site->GetWagonCount() : 0, site && site->CanAfford()));
+            lines.push_back(fmt::format("{} level {} shown {} clear {} open {} wagons {} affordable {}",
+                                        EnumName(location->locationID), location->GetLevel(),
+                                        location->IsActiveInScene(), location->FogOfWarUnlocked, location->Unlocked(),
+                                        site ? site->GetWagonCount() : 0, site && site->CanAfford()));
         }
         return lines;
     };
@@ -290,19 +295,21 @@ TEST_F(WorldTest, FiguresAreAbbreviatedByThePreferredLanguageAndNeverRoundedUp) 
         const char* english;
         const char* chinese;
     } cases[] = {
-        {-12'345, "-12,345", "-12,345"},       {99'999, "99,999", "99,999"},
-        {-100'000, "-100.00k", "-10.00万"},    {999'999, "999.99k", "99.99万"},
-        {1'150'000, "1.15M", "115.00万"},      {12'345'000, "12.34M", "1,234.50万"},
+        {-12'345, "-12,345", "-12,345"},     {99'999, "99,999", "99,999"},     {-100'000, "-100.00k", "-10.00万"},
+        {999'999, "999.99k", "99.99万"},     {1'150'000, "1.15M", "115.00万"}, {12'345'000, "12.34M", "1,234.50万"},
         {INT64_MIN, "-9.22Qi", "-922.33京"},
     };
     for (const Language language : {Language::English, Language::SimplifiedChinese}) {
         Localization::SetPreferredLanguage(language);
         Localization::SetLanguage(language);
         for (const auto& row : cases) {
-            EXPECT_THAT(LongExtensions::ToFormattedString(row.number), testing::HasSubstr(language == Language::English ? row.english : row.chinese));
+            EXPECT_THAT(LongExtensions::ToFormattedString(row.number),
+                        testing::HasSubstr(language == Language::English ? row.english : row.chinese));
         }
     }
-    EXPECT_EQ(ResourceAmountUI::Format({{Gold, 0}, {Wood, 5}}, ResourceAmountType::Withdrawal, " ", false, true, true, false), "<space=1.2em><color=red>5" + SpriteText::Wood() + "</color>");
+    EXPECT_EQ(
+        ResourceAmountUI::Format({{Gold, 0}, {Wood, 5}}, ResourceAmountType::Withdrawal, " ", false, true, true, false),
+        "<space=1.2em><color=red>5" + SpriteText::Wood() + "</color>");
 }
 
 }  // namespace
