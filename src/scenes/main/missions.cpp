@@ -19,6 +19,7 @@ void AddMissions(MainScene& scene) {
     scene.AddManager<BattleData>("BattleData");
     scene.AddManager<DisplayBattle>("DisplayBattle").BattleContainer = scene.map.AddChild("Battles");
     scene.AddManager<TimedEventsManager>("TimedEventsManager");
+    AddFigures(scene);
 
     BattleReportListLayout(scene.Find<HUD>()).SetParent(&scene.hud);
     scene.AddMenu(MissionMenuLayout());
