@@ -47,6 +47,8 @@ void AddFigures(MainScene& scene);
 void AddServices(MainScene& scene);
 /// The land and every location on it, from the world's data.
 void AddMap(MainScene& scene);
+/// The end of AddMap: hands the buildings that it has placed what they need from their windows.
+void ConnectBuildings(MainScene& scene);
 void AddQuests(MainScene& scene);
 
 void BuildMainScene();

@@ -60,12 +60,13 @@ private:
     void StartForgeRoutine(double seconds, int itemLevel);
     Routine ForgeItem(double secondsToForgeItem, int itemLevel);
     void FinishForging(int itemLevel, bool showMessage);
+    void BecomeIdle();
     void SaveForge(SaveSettings& settings) const;
 
     // What it shows on the map, in blacksmith_signs.cpp.
     void SpawnForgeSlider();
     void SetForgeSliderActive(bool active);
-    Routine UpdateSlider();
+    
     void RepositionForgeSlider();
     void SpawnFloatingIcon();
     void UpdateFloatingIcon();

@@ -17,6 +17,7 @@ public:
     int itemLevel = 1;
     Handle<PurchaseButton> purchaseButton;
     Handle<SceneObject> padlock;
+    Handle<Text> levelText;
     Handle<Text> forgeTimeText;
 
     bool IsUnlocked() const;
@@ -26,6 +27,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnEnable() override;
 
 private:
     void UpdateUI();

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <string>
 
-#include "core/foundation/optional.h"
 #include "core/prelude.h"
 #include "engine/scene/component.h"
 
@@ -20,12 +18,11 @@ public:
 
     void Purchase();
     void UpdateButton();
-    /// Fills the caption's placeholders.
-    Optional<std::string> GetParameterValue(std::string_view parameter) const;
+    
 
 protected:
     void OnCreate() override;
-    void OnStart() override;
+    void OnEnable() override;
 
 private:
     void ListenToHeroes();

@@ -38,6 +38,8 @@ public:
     /// Its own id when it has no prerequisite.
     int RequiredID() const { return requiredID_; }
     int RequiredAlchemistLabLevel() const { return requiredAlchemistLabLevel_; }
+    /// Null when it has none, and when the table names one that the lab lacks; such a skill stays locked.
+    AlchemistLabSkill* Prerequisite() const;
     AlchemistLabSkillUI& UI() const;
 
     bool Purchased() const { return purchased_; }

@@ -35,7 +35,7 @@ public:
     void ClearNewLabel();
 
 protected:
-    void OnCreate() override;
+    
     void OnStart() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -44,7 +44,7 @@ private:
     void SetResearchingEffect(bool on);
     void SpawnUnlockEffect();
 
-    NewBadge newLabel_{{19.6f, 22.2f}};
+    NewBadge newLabel_;
 };
 
 }  // namespace tolvane

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/foundation/optional.h"
+#include "engine/enum_names.h"
 #include "engine/scene/component.h"
 #include "heroes/widgets/new_badge.h"
 
@@ -13,7 +14,7 @@ class ItemStatsUI;
 class PurchaseButton;
 class ResourceAmount;
 
-enum class StoreItemType : int { Buy, Preview, Sell, Empty, Padding };
+NAMED_ENUM(StoreItemType, Buy, Preview, Sell, Empty, Padding);
 
 /// A cell that shows an item with its level, stats and price. The store window pools them for its grid; other views
 /// spawn one as a `Preview`, which has no price and takes no taps.
@@ -21,7 +22,7 @@ class StoreItem : public Component {
 public:
     static constexpr float Width = 98;
 
-    Handle<Image> background;
+    Handle<SceneObject> selectionFrame;
     Handle<Image> itemImage;
     Handle<Image> itemLevelImage;
     Handle<ItemStatsUI> itemStatsUI;
@@ -53,7 +54,7 @@ private:
 
     std::shared_ptr<Item> item_;
     StoreItemType type_ = StoreItemType::Empty;
-    NewBadge newLabel_{{-40, 40}};
+    NewBadge newLabel_;
 };
 
 SceneObject& StoreItemLayout();

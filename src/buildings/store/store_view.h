@@ -32,7 +32,7 @@ public:
     Handle<SceneObject> leftDecorations;
     Handle<ScrollView> scrollRect;
     Handle<SceneObject> itemsContainer;
-    Handle<SceneObject> selectionDecorations;
+    
     Handle<PurchaseButton> buySellButton;
     /// Stands in for the button while nothing is selected.
     Handle<SceneObject> selectionHint;
@@ -40,6 +40,7 @@ public:
     std::map<ItemType, int> maxViewedItemLevels{
         {ItemType::Helmet, 0}, {ItemType::ChestArmor, 0}, {ItemType::Pants, 0}, {ItemType::HandHeld, 0}};
 
+    int ViewedLevel(ItemType category) const;
     bool AnyUnviewedItemLevels() const;
     void OpenTab(StoreTab tab);
     void SelectCategory(ItemType category);
@@ -51,7 +52,7 @@ protected:
     void OnDisable() override;
 
 private:
-    void UpdateTabButtons();
+    
     void Populate(const std::vector<std::shared_ptr<Item>>& items, StoreItemType type);
     void ClearItems();
     StoreItem& ClaimStoreItem();
@@ -60,7 +61,7 @@ private:
     void OnStoreItemClicked(StoreItem& cell);
     void OnPaddingClicked(StoreItem& cell);
     void SellItem(StoreItem& cell);
-    void DisableBuySellButton();
+    void ShowBuySellButton(bool shown);
 
     std::vector<Handle<StoreItem>> storeItemsPool_;
     std::vector<Handle<StoreItem>> paddingItems_;

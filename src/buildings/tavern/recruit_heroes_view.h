@@ -18,6 +18,7 @@ public:
     Handle<SceneObject> upgradeTavernWarning;
     Handle<Text> upgradeTavernWarningText;
     std::vector<Handle<BeingCard>> recruitCards;
+    Handle<SceneObject> noOffersLabel;
     Handle<Button> heroesTabButton;
     Handle<SceneObject> recruitTabButton;
     /// Hidden and empty until the tutorial uses it.
@@ -35,7 +36,7 @@ private:
     void UpdateNewLabel();
     void OpenHeroesTab();
 
-    NewBadge newLabel_{{60, -15}};
+    NewBadge newLabel_;
 };
 
 SceneObject& RecruitHeroesLayout();

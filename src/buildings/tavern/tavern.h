@@ -19,6 +19,8 @@ public:
     const std::vector<std::shared_ptr<Hero>>& RecruitableHeroes() const { return recruitableHeroes_; }
     int MaxNumberOfHeroes() const { return BuildingLevel() + 1; }
     bool CanRecruitMoreHeroes() const;
+    /// Calls the listener now, and whenever the answer of CanRecruitMoreHeroes may have changed.
+    void WatchRoom(const Callback<>& listener);
     /// Takes the hero out of the row and draws another into its place.
     void RemoveRecruitedHero(const Hero& hero);
     /// Fills the row; a negative index appends.

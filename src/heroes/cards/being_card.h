@@ -6,7 +6,6 @@
 
 #include "core/foundation/optional.h"
 #include "core/prelude.h"
-#include "core/time/tick_timer.h"
 #include "engine/scene/component.h"
 #include "heroes/cards/being_card_type.h"
 #include "heroes/skills/hero_skill.h"
@@ -82,7 +81,7 @@ public:
     /// its hero.
     void StartExperienceBarAnimation(int fromExperience, int fromHealth, HeroSkills gainedSkills);
     void SkipExperienceBarAnimation() { animationSpeed = skipAnimationSpeed; }
-    bool CurrentlyAnimating() const { return currentlyAnimating_; }
+    bool CurrentlyAnimating() const { return experienceBarAnimationRoutine_.IsRunning(); }
     /// Shows the hero as if it had that level, experience and health.
     void OverrideHeroStats(int level, int experience, int health);
 
@@ -101,6 +100,7 @@ private:
     bool ShowsPatient() const;
     bool IsBeingRevived() const;
     bool CanBeSelected() const;
+    bool CanBeTapped() const;
 
     void SetupButtons();
     void AddListeners();
@@ -110,7 +110,7 @@ private:
     void OnHeroLocationChange();
     void OnInstantHealPotionUsed();
     void OnGenericButtonClicked();
-    void OnSelectableCardClicked();
+    
 
     void UpdateNameText();
     void UpdateStats();
@@ -131,6 +131,7 @@ private:
     void StartHospitalTimer();
     void StopHospitalTimer();
     Routine CountDownTreatment();
+    void ShowTreatmentLeft(double seconds);
     Optional<ResourceAmount> GetInstantHealCost() const;
     void PurchaseInstantHeal();
     Optional<ResourceAmount> GetRecruitCost() const;
@@ -145,7 +146,8 @@ private:
     RoutineHandle hospitalTimerRoutine_;
     RoutineHandle experienceBarAnimationRoutine_;
     bool selectableHeroCardSelected_ = false;
-    bool currentlyAnimating_ = false;
+    /// As last shown, so that the price paid is the price seen.
+    double treatmentSecondsLeft_ = 0;
     bool overrideUI_ = false;
 };
 

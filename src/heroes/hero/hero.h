@@ -111,8 +111,8 @@ public:
     void Load(SaveSettings& settings);
 
 private:
-    int SumEquipmentAndSkills(int (Item::*ofItem)() const, int (HeroStatsSkill::*ofSkill)() const) const;
-    void RescaleHealth(const Item& changed, int oldHealth, int oldMaxHealth);
+    std::int64_t SumEquipmentAndSkills(int (Item::*ofItem)() const, int (HeroStatsSkill::*ofSkill)() const) const;
+    void RescaleHealth(const Item& changed, int oldMaxHealth);
 
     HeroID heroID_ = HeroID::None;
     LocationType location_{};

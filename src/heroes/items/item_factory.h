@@ -21,8 +21,10 @@ void ClearItems();
 void CreateMasterItem(std::shared_ptr<Item> item);
 
 bool IsValidItemID(int itemID);
-/// Throws for an id that no master has. Loaders ask IsValidItemID first and drop what the game no longer knows.
+/// Throws for an id that no master has.
 std::shared_ptr<Item> CreateItemCopy(int itemID);
+/// Copies for the ids of a save. An item that the game no longer has is dropped, so that the rest still loads.
+Items CreateSavedItems(const std::vector<int>& itemIDs);
 /// Throws for a level without items.
 std::shared_ptr<Item> GetRandomItemCopy(int itemLevel);
 

@@ -22,7 +22,7 @@ private:
     void UpdateNewLabel();
     void OpenRecruitTab();
 
-    NewBadge newLabel_{{60, -15}};
+    NewBadge newLabel_;
 };
 
 SceneObject& HeroesMenuLayout();

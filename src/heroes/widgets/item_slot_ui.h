@@ -36,7 +36,7 @@ public:
 private:
     ItemSlotType itemSlotType_ = ItemSlotType::Helmet;
     std::shared_ptr<Item> item_;
-    NewBadge newLabel_{{35, 33}};
+    NewBadge newLabel_;
 };
 
 }  // namespace tolvane

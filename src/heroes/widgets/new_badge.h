@@ -11,7 +11,8 @@ class NewLabel;
 /// A widget's place for one NEW label, which exists only while it is shown.
 class NewBadge {
 public:
-    explicit NewBadge(Vec2 anchoredPosition) : position_(anchoredPosition) {}
+    /// The position is an offset from the top right corner of the parent.
+    explicit NewBadge(Vec2 anchoredPosition = {0, 0}) : position_(anchoredPosition) {}
 
     bool IsShown() const { return label_ != nullptr; }
     /// Does nothing when it is shown already.

@@ -138,6 +138,7 @@ void AddMap(MainScene& scene) {
     scene.Find<ResourceEventManager>().spawnPoints = world.eventSpots;
 
     MapBuilder(world, scene.map).Build();
+    ConnectBuildings(scene);
 
     auto& fog = scene.map.AddChild("Fog").Add<FogOfWar>(bounds, Sprite::Get("map/ground/cloud"));
     // What a loaded game has already opened is clear from its first frame.

@@ -1,0 +1,74 @@
+#include "buildings/store/store_item.h"
+#include "buildings/store/store_view.h"
+#include "heroes/widgets/item_layouts.h"
+#include "ui/widgets/purchase_button.h"
+
+namespace tolvane {
+
+namespace {
+
+constexpr float CellGap = 4;
+
+Node FilterButton(StoreView& view, ItemType category, std::string name, std::string_view icon) {
+    return PushButton(std::move(name), theme::Filter, {Picture(icon, 52)}).Bind(view.filterButtons[category]).FillWidth().Height(76);
+}
+
+}  // namespace
+
+SceneObject& StoreItemLayout() {
+    const auto button = PushButton("EmptyCell", theme::Bare);
+    const auto purchase = button.With<PurchaseButton>();
+    const auto cell = button.With<StoreItem>();
+    button.Bind(purchase->button);
+    purchase.Bind(cell->purchaseButton).Set(&PurchaseButton::usePadding, false).Set(&PurchaseButton::separator, "");
+    // clang-format off
+    return cell.Arrange(Arrangement::Column).Align(Anchor::Top).Width(StoreItem::Width).Padding(4, 8).Children({
+        Picture("ui/slot").Floating().Fill(),
+        Picture("", 72).Bind(cell->itemImage).Children({
+            Picture("", 30).Bind(cell->itemLevelImage).Floating(Anchor::BottomLeft).Offset(-8, 0),
+        }),
+        ItemStats(theme::SmallNumber).Bind(cell->itemStatsUI).Arrange(Arrangement::Column).Gap(-4).FillHeight(),
+        Label(theme::CellPrice).Bind(purchase->textComponent).Bind(cell->priceLabel).FillWidth(),
+        Picture("ui/highlight").Bind(cell->selectionFrame).Floating().Fill().Margin(-6).Hidden(),
+    });
+    // clang-format on
+}
+
+SceneObject& StoreViewLayout() {
+    const auto view = ViewRoot("StoreView", PanelType::Panel).With<StoreView>();
+    const auto buySell = PriceButton("BuySell", theme::GreenButton, "StoreView/Buy").Bind(view->buySellButton);
+    const float gridWidth = StoreView::Columns * (StoreItem::Width + CellGap) - CellGap;
+    // clang-format off
+    return view.Children({
+        Window(view, Term(theme::Title, "Locations/Names/Store"), {
+            Adaptive({
+                Column({
+                    Row({
+                        TabButton("BuyTab", "StoreView/Buy").Bind(view->buyTabButton),
+                        TabButton("SellTab", "StoreView/Sell").Bind(view->sellTabButton),
+                    }).Gap(8).FillWidth(),
+                    Inset(VerticalScroll(Grid().Gap(CellGap).Width(gridWidth + 1).Bind(view->itemsContainer))
+                        .Bind(view->scrollRect).MaxHeight(600)),
+                }).Width(640),
+                Column({
+                    Row({
+                        FilterButton(*view, ItemType::HandHeld, "Weapons", "icons/slot_hand"),
+                        FilterButton(*view, ItemType::ChestArmor, "Armor", "icons/slot_chest"),
+                        FilterButton(*view, ItemType::Helmet, "Helmets", "icons/slot_helmet"),
+                        FilterButton(*view, ItemType::Pants, "Pants", "icons/slot_pants"),
+                    }).Gap(8).FillWidth().Bind(view->filters),
+                    Term(theme::Note, "StoreView/SellHint").Bind(view->leftDecorations).MinHeight(76),
+                    Row({
+                        Term(theme::Note, "StoreView/SelectHint").Bind(view->selectionHint),
+                        Label(theme::Heading).Bind(buySell->descriptionText).Bind(buySell->descriptionContainer),
+                        buySell,
+                    }).Gap(20).Height(116).FillWidth().InLandscape().Arrange(Arrangement::Column).Height(240),
+                    Node(GoldBalanceLayout()),
+                }).Gap(8).FillWidth(),
+            }).Gap(12).FillWidth(),
+        }),
+    });
+    // clang-format on
+}
+
+}  // namespace tolvane

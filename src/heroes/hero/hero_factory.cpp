@@ -1,0 +1,134 @@
+#include "heroes/hero/hero_factory.h"
+
+#include <cctype>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "core/balancing/balancing_row.h"
+#include "core/collections/ordered_map.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/process_wide.h"
+#include "engine/storage/parse_number.h"
+#include "heroes/hero/hero.h"
+#include "heroes/items/item_factory.h"
+#include "ui/localization/localization.h"
+#include "world/town/castle.h"
+
+namespace tolvane {
+
+namespace HeroFactory {
+namespace {
+
+ProcessWide<OrderedMap<HeroID, BaseHeroData>> heroes;
+
+const BaseHeroData& DataOf(HeroID heroID) { return heroes->at(heroID); }
+
+/// A row of a type that this version does not know is left out.
+bool NamesUnknownHero(const BalancingCell& cell) {
+    if (const Optional<HeroID> heroID = cell.TryEnum<HeroID>()) return !IsDefined(*heroID);
+    return !ParseNumber<double>(cell.ToString());
+}
+
+template <class T>
+T Required(const Optional<T>& value, std::string_view what, HeroID heroID) {
+    if (!value) throw std::runtime_error(fmt::format("Failed to load {} for {}", what, EnumName(heroID)));
+    return *value;
+}
+
+BaseHeroData ReadHero(const BalancingRow& row) {
+    BaseHeroData data;
+    data.heroID = static_cast<HeroID>(row["HeroID"].AsInt());
+    data.gender = Required(row["Gender"].TryEnum<Gender>(), "Gender", data.heroID);
+    for (std::size_t index = 0; index < data.skills.size(); ++index) {
+        data.skills[index] = Required(row[fmt::format("Skill{}", index + 1)].TryEnum<HeroSkillID>(), "a skill", data.heroID);
+    }
+    data.exclusiveChestReward = Required(row["ExclusiveChestReward"].TryBool(), "chest exclusive status", data.heroID);
+    data.portraitID = row["PortraitID"].AsInt();
+    data.descriptionID = row["DescriptionID"].AsInt();
+    data.baseAttack = row["BaseAttack"].AsInt();
+    data.baseDefence = row["BaseDefence"].AsInt();
+    data.baseHealth = row["BaseHealth"].AsInt();
+    data.startingItemID = row["StartingItemID"].AsInt();
+    data.recruitCost = row["RecruitCost"].ToLong();
+    return data;
+}
+
+std::string SnakeCase(std::string_view name) {
+    std::string result;
+    for (const unsigned char letter : name) {
+        if (std::isupper(letter) && !result.empty()) result += '_';
+        result += static_cast<char>(std::tolower(letter));
+    }
+    return result;
+}
+
+}  // namespace
+
+void LoadBalancing(const std::vector<BalancingRow>& rows) {
+    heroes->clear();
+    for (const BalancingRow& row : rows) {
+        if (NamesUnknownHero(row["HeroID"])) continue;
+        const BaseHeroData data = ReadHero(row);
+        heroes->Add(data.heroID, data);
+    }
+}
+
+std::string GetName(HeroID heroID) {
+    return Localization::Translate(fmt::format("Beings/Heroes/Names/{}", static_cast<int>(DataOf(heroID).heroID)));
+}
+
+std::string GetDescription(HeroID heroID) {
+    return Localization::Translate(fmt::format("Beings/Heroes/Descriptions/{}", DataOf(heroID).descriptionID));
+}
+
+const Sprite* GetPortrait(HeroID heroID) {
+    return Sprite::Get("portraits/heroes/" + SnakeCase(EnumName(static_cast<HeroID>(DataOf(heroID).portraitID))));
+}
+
+Gender GetGender(HeroID heroID) { return DataOf(heroID).gender; }
+
+ResourceAmount GetRecruitCost(HeroID heroID) { return {ResourceType::Gold, DataOf(heroID).recruitCost}; }
+
+int GetBaseAttack(HeroID heroID) { return DataOf(heroID).baseAttack; }
+
+int GetBaseDefence(HeroID heroID) { return DataOf(heroID).baseDefence; }
+
+int GetBaseHealth(HeroID heroID) { return DataOf(heroID).baseHealth; }
+
+std::shared_ptr<HeroSkill> GetSkill(HeroID heroID, int skillNumber) {
+    const auto& skills = DataOf(heroID).skills;
+    if (skillNumber < 1 || skillNumber > std::ssize(skills)) throw std::out_of_range("No such skill number");
+    return SkillManager::GetSkill(skills[skillNumber - 1]);
+}
+
+std::shared_ptr<Hero> CreateHero(HeroID heroID, bool startingStuff) {
+    auto hero = std::make_shared<Hero>();
+    hero->Init(heroID, GetGender(heroID));
+    if (startingStuff) {
+        hero->EquipItem(ItemFactory::CreateItemCopy(DataOf(heroID).startingItemID));
+        hero->AddStartingSkill();
+        hero->HealFull();
+    }
+    return hero;
+}
+
+std::vector<BaseHeroData> GetUnrecruitedBaseHeroData() {
+    std::vector<BaseHeroData> unrecruited;
+    for (const auto& [heroID, data] : *heroes) {
+        if (!Castle::Instance()->IsHeroRecruited(heroID)) unrecruited.push_back(data);
+    }
+    return unrecruited;
+}
+
+std::vector<HeroID> GetAllChestExclusiveHeroesNotRecruited() {
+    std::vector<HeroID> exclusive;
+    for (const BaseHeroData& data : GetUnrecruitedBaseHeroData()) {
+        if (data.exclusiveChestReward) exclusive.push_back(data.heroID);
+    }
+    return exclusive;
+}
+
+}  // namespace HeroFactory
+
+}  // namespace tolvane
