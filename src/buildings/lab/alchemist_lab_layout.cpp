@@ -18,8 +18,21 @@ constexpr Vec2 NodeSize{128, 128};
 constexpr Vec2 NodePitch{152, 152};
 constexpr float TreeMargin = 12;
 
-constexpr ParticleSettings Bubbles{.sprite = "fx/spark", .rate = 7, .playOnCreate = false, .lifetime = {0.8f, 1.3f}, .size = {16, 30}, .speed = {30, 60}, .direction = {75, 105}, .area = {100, 60}, .startColor = theme::Brass};
-constexpr ParticleSettings Ripple{.sprite = "fx/ring", .playOnCreate = false, .lifetime = {0.3f, 0.5f}, .size = {90}, .growth = 2, .startColor = theme::Brass};
+constexpr ParticleSettings Bubbles{.sprite = "fx/spark",
+                                   .rate = 7,
+                                   .playOnCreate = false,
+                                   .lifetime = {0.8f, 1.3f},
+                                   .size = {16, 30},
+                                   .speed = {30, 60},
+                                   .direction = {75, 105},
+                                   .area = {100, 60},
+                                   .startColor = theme::Brass};
+constexpr ParticleSettings Ripple{.sprite = "fx/ring",
+                                  .playOnCreate = false,
+                                  .lifetime = {0.3f, 0.5f},
+                                  .size = {90},
+                                  .growth = 2,
+                                  .startColor = theme::Brass};
 
 AlchemistLabSkill& AddSkill(SceneObject& object, const ResearchNode& data) {
     switch (data.kind) {
@@ -77,14 +90,15 @@ Node ResearchBar(AlchemistLabView& view) {
 
 SceneObject& AlchemistLabViewLayout(const std::vector<ResearchNode>& tree) {
     const auto view = ViewRoot("AlchemistLabView", PanelType::Panel).With<AlchemistLabView>();
-    const auto research = PriceButton("Research", theme::GreenButton, "AlchemistLab/Research").Bind(view->upgradeButton);
+    const auto research =
+        PriceButton("Research", theme::GreenButton, "AlchemistLab/Research").Bind(view->upgradeButton);
     research->hideWhenDisabled = false;
     research->disabledText = "AlchemistLab/Researched";
     // clang-format off
     return view.Children({
         Window(view, Term(theme::Title, "Locations/Names/AlchemistLab"), {
             Adaptive({
-                Column({Inset(VerticalScroll(Column({Tree(tree)}).FillWidth()))}).Width(640),
+                Column({Inset(VerticalScroll(Column({Tree(tree)}).FillWidth()))}).FillWidth().InLandscape().Width(636),
                 Column({
                     Column({
                         Term(theme::Note, "AlchemistLab/SelectHint").Bind(view->selectionHint),

@@ -10,7 +10,10 @@ namespace {
 constexpr float CellGap = 4;
 
 Node FilterButton(StoreView& view, ItemType category, std::string name, std::string_view icon) {
-    return PushButton(std::move(name), theme::Filter, {Picture(icon, 52)}).Bind(view.filterButtons[category]).FillWidth().Height(76);
+    return PushButton(std::move(name), theme::Filter, {Picture(icon, 52)})
+        .Bind(view.filterButtons[category])
+        .FillWidth()
+        .Height(76);
 }
 
 }  // namespace
@@ -49,7 +52,7 @@ SceneObject& StoreViewLayout() {
                     }).Gap(8).FillWidth(),
                     Inset(VerticalScroll(Grid().Gap(CellGap).Width(gridWidth + 1).Bind(view->itemsContainer))
                         .Bind(view->scrollRect).MaxHeight(600)),
-                }).Width(640),
+                }).FillWidth().InLandscape().Width(636),
                 Column({
                     Row({
                         FilterButton(*view, ItemType::HandHeld, "Weapons", "icons/slot_hand"),
