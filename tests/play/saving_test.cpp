@@ -1,0 +1,198 @@
+#include <filesystem>
+#include <fstream>
+
+#include "build_settings.h"
+#include "core/foundation/prefab_manager.h"
+#include "core/saving/persistence.h"
+#include "core/startup/game_initializer.h"
+#include "engine/scene/runtime.h"
+#include "engine/storage/save_store.h"
+#include "play/game_test.h"
+#include "support/temporary_folder.h"
+#include "ui/localization/localization.h"
+#include "world/town/castle.h"
+
+namespace tolvane {
+namespace {
+
+using testing::IsEmpty;
+using testing::Not;
+
+class SavingTest : public GameTest {
+protected:
+    static std::int64_t Gold() { return Castle::Instance()->Resources[ResourceType::Gold].Balance(); }
+    static void Earn(std::int64_t gold) { Castle::Instance()->Resources.Deposit({ResourceType::Gold, gold}, true); }
+    static Persistence& Saves() { return *Persistence::Instance(); }
+
+    bool ShowsError(std::string_view term) { return game.Shows(Localization::Translate(term, {}, false, {}, true)); }
+    void ExpectErrors() { EXPECT_THAT(game.TakeErrors(), Not(IsEmpty())); }
+
+    /// Leaves a backup with 101 gold and a main file with 111.
+    void QuitWithAnOlderBackup() {
+        Earn(1);
+        Saves().SaveIgnoringCooldown();
+        const std::string older = disk.contents["fds_0"];
+        Earn(10);
+        game.Quit();
+        disk.contents["fds_0.bac"] = older;
+    }
+
+    SaveStore store{disk, std::string(build_settings::SavePassword)};
+    SaveSettings mainFile{store, "fds_0", SaveLocation::File};
+};
+
+TEST_F(SavingTest, OnlyPausingAndQuittingIgnoreTheCooldown) {
+    EXPECT_FALSE(Saves().Save());
+    game.Wait(5);
+    EXPECT_TRUE(Saves().Save());
+    Earn(1);
+    EXPECT_FALSE(Saves().Save());
+    game.Restart();
+    EXPECT_EQ(Gold(), 101);
+
+    Earn(1);
+    game.Away(1);
+    game.Kill();
+    game.Start();
+    EXPECT_EQ(Gold(), 102);
+}
+
+TEST_F(SavingTest, AClockSetBackDoesNotHoldUpSaving) {
+    game.clock.Advance(TimeSpan::FromHours(-1));
+    EXPECT_TRUE(Saves().Save());
+}
+
+TEST_F(SavingTest, SavesByItselfEveryFiveMinutes) {
+    game.frameSeconds = 0.25;
+    game.Wait(295);
+    EXPECT_FALSE(disk.contents.contains("fds_0"));
+    game.Wait(10);
+    EXPECT_TRUE(disk.contents.contains("fds_0"));
+}
+
+TEST_F(SavingTest, QuittingBeforeStartUpHasRunLeavesTheSaveAlone) {
+    Earn(1);
+    game.Quit();
+    const auto before = disk.contents;
+    game.afterFrame = [] {
+        if (GameInitializer::Instance()) Runtime::Get().Quit();
+    };
+    EXPECT_ANY_THROW(game.Start());
+    EXPECT_EQ(disk.contents, before);
+}
+
+TEST_F(SavingTest, TriesThreeTimesAndThenGivesUpForGood) {
+    int failuresLeft = 2;
+    disk.fail_when = [&](MemoryFiles::Operation operation, const std::string& name) {
+        return operation == MemoryFiles::Operation::Write && name == "fds_0" && failuresLeft-- > 0;
+    };
+    EXPECT_TRUE(Saves().SaveIgnoringCooldown());
+    EXPECT_EQ(disk.contents.at("fds_0"), disk.contents.at("fds_0.bac"));
+
+    const auto before = disk.contents;
+    failuresLeft = 3;
+    EXPECT_FALSE(Saves().SaveIgnoringCooldown());
+    game.Wait(1);
+    EXPECT_TRUE(ShowsError("CriticalErrors/Saving"));
+    game.Quit();
+    EXPECT_EQ(disk.contents, before);
+    ExpectErrors();
+}
+
+TEST_F(SavingTest, ADamagedMainFileLoadsItsBackup) {
+    QuitWithAnOlderBackup();
+    disk.contents["fds_0"].back() ^= 1;
+    game.Start();
+    EXPECT_EQ(Gold(), 101);
+    ExpectErrors();
+}
+
+TEST_F(SavingTest, AMainFileThatFailsHalfwayLeavesNothingBehind) {
+    QuitWithAnOlderBackup();
+    // The idle stamp is read long after the castle's wallet.
+    mainFile.Write("ad77365c-1e10-477b-8c1c-cc1d8bd24ff1LocalSaveTime", "no time");
+    mainFile.Write("OnlyInTheBadFile", true);
+    game.Start();
+    EXPECT_TRUE(GameInitializer::Instance()->LoadingComplete());
+    EXPECT_EQ(Gold(), 101);
+    EXPECT_TRUE(game.CanTap("Settings"));
+    ExpectErrors();
+
+    game.Restart();
+    EXPECT_EQ(Gold(), 101);
+    EXPECT_FALSE(mainFile.KeyExists("OnlyInTheBadFile"));
+}
+
+TEST_F(SavingTest, TwoDamagedFilesStopTheGameAndStayUntouched) {
+    game.Quit();
+    mainFile.Write("PlayerData:PlayerID", "no id");
+    disk.contents["fds_0.bac"] = "rubbish";
+    const auto before = disk.contents;
+    game.Start();
+    EXPECT_TRUE(ShowsError("CriticalErrors/Loading"));
+    EXPECT_FALSE(GameInitializer::Instance()->LoadingComplete());
+
+    game.Away(600);
+    game.Wait(1);
+    std::optional<int> exitCode;
+    game.afterFrame = [&] { exitCode = Runtime::Get().RequestedExitCode(); };
+    game.Tap("Quit");
+    EXPECT_EQ(exitCode, 1);
+    EXPECT_EQ(disk.contents, before);
+    ExpectErrors();
+}
+
+TEST_F(SavingTest, ADiskThatCannotBeSearchedDoesNotStartANewGame) {
+    game.Quit();
+    disk.fail_when = [](auto, const std::string& name) { return name.starts_with("fds_"); };
+    game.Start();
+    EXPECT_TRUE(ShowsError("CriticalErrors/Loading"));
+    ExpectErrors();
+}
+
+TEST_F(SavingTest, TheHighestLevelIsLoadedAndOnlyItsMainFileClearsTheLowerOnes) {
+    Saves().SaveIgnoringCooldown();
+    Castle::Instance()->NewGamePlusLevel = 2;
+    game.Quit();
+    disk.contents.erase("fds_2");
+    game.Start();
+    EXPECT_EQ(Castle::Instance()->NewGamePlusLevel, 2);
+    EXPECT_THAT(game.TakeErrors(), testing::ElementsAre(testing::HasSubstr("File not found: fds_2")));
+    EXPECT_TRUE(disk.contents.contains("fds_0"));
+
+    game.Restart();
+    EXPECT_FALSE(disk.contents.contains("fds_0") || disk.contents.contains("fds_0.bac"));
+}
+
+TEST_F(SavingTest, AfterABadTableNothingIsWrittenOrDeleted) {
+    Saves().SaveIgnoringCooldown();
+    Castle::Instance()->NewGamePlusLevel = 1;
+    game.Quit();
+    const auto before = disk.contents;
+
+    const TemporaryFolder data;
+    const std::filesystem::path folder = data.Path();
+    for (const char* part : {"balancing", "localization", "quests", "world"}) {
+        std::filesystem::copy(std::filesystem::path(TOLVANE_DATA_DIR) / part, folder / part,
+                              std::filesystem::copy_options::recursive);
+    }
+    // The very last cell to be read, so that the save still loads.
+    std::ofstream(folder / "balancing/tolvane - balancing misc.csv", std::ios::app) << "\n99,fast\n";
+    game.options.launch.dataFolder = folder;
+    game.Start();
+    EXPECT_TRUE(ShowsError("CriticalErrors/Balancing"));
+    EXPECT_EQ(Castle::Instance()->NewGamePlusLevel, 1);
+    game.Wait(6);
+    EXPECT_FALSE(Saves().Save());
+    game.Away(60);
+    game.Quit();
+    EXPECT_EQ(disk.contents, before);
+    ExpectErrors();
+}
+
+TEST_F(SavingTest, EveryTemplateCanBeFound) {
+    for (PrefabID id : EnumValues<PrefabID>()) EXPECT_TRUE(PrefabManager::Instance()->HasPrefab(id)) << EnumName(id);
+}
+
+}  // namespace
+}  // namespace tolvane
