@@ -1,0 +1,36 @@
+#include "core/foundation/data_folder.h"
+#include "core/foundation/prefab_manager.h"
+#include "quests/dialogue/dialogue_view.h"
+#include "quests/events_manager.h"
+#include "quests/log/quest_hud.h"
+#include "quests/log/quest_log_entry.h"
+#include "quests/log/quest_log_view.h"
+#include "quests/quest/quest_manager.h"
+#include "quests/tutorial/tutorial_manager.h"
+#include "scenes/main_scene.h"
+#include "scenes/quests/dialogue_reader.h"
+#include "scenes/quests/quest_reader.h"
+#include "ui/hud/hud.h"
+
+namespace tolvane {
+
+void AddQuests(MainScene& scene) {
+    scene.AddManager<EventsManager>("EventsManager");
+
+    const StoryReferences references;
+    ReadQuests(YamlNode::Load(DataFolder::Path("quests/quests.yaml")), references,
+               scene.AddManager<QuestManager>("QuestManager"));
+    ReadDialogues(YamlNode::Load(DataFolder::Path("quests/dialogues.yaml")), references);
+
+    scene.AddView(QuestLogLayout());
+    scene.AddView(DialogueLayout());
+    scene.prefabs.Add(PrefabID::QuestLogEntry, QuestLogEntryLayout);
+    scene.prefabs.Add(PrefabID::DialogueButton, DialogueButtonLayout);
+
+    const HUD& hud = scene.Find<HUD>();
+    QuestHudLayout().SetParent(hud.TopLeft);
+    QuestLogButtonLayout().SetParent(hud.BottomLeftMenu);
+    TutorialLayout(scene.AddManager<TutorialManager>("TutorialManager")).SetParent(&scene.hud);
+}
+
+}  // namespace tolvane
