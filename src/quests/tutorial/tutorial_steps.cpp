@@ -3,6 +3,7 @@
 #include "core/helpers/text_extensions.h"
 #include "engine/canvas/controls.h"
 #include "missions/locations/mission_location.h"
+#include "missions/reports/battle_report.h"
 #include "missions/reports/battle_report_list.h"
 #include "quests/log/quest_hud.h"
 #include "quests/log/quest_log_view.h"
@@ -53,9 +54,10 @@ TutorialStep ClaimReportStep() {
     step.predicate = ShowsWatchTowerReport;
     step.isDone = [] {
         const auto& tower = dynamic_cast<const MissionLocation&>(QuestPlaces::Get(LocationID::WatchTower));
-        // The report joins the list a moment after the replay has ended.
-        return tower.IsBeaten() && !tower.IsShowingDisplayBattle() &&
-               !BattleReportList::Instance()->HasUnclaimedReportFor(LocationID::WatchTower);
+        if (!tower.IsBeaten() || tower.IsShowingDisplayBattle()) return false;
+        // Not only the rows: a report joins them a moment after its replay has ended.
+        return std::ranges::none_of(BattleReportList::Instance()->AllReports(),
+                                    [&tower](const auto& report) { return &report->GetMissionLocation() == &tower; });
     };
     step.HudObject = {{BattleReportList::Instance()->GetObject()}};
     return step;

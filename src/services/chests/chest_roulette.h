@@ -1,20 +1,18 @@
 #pragma once
 
-#include <array>
 #include <deque>
 #include <map>
-#include <memory>
 #include <vector>
 
 #include "core/foundation/min_max.h"
 #include "core/foundation/static_reference.h"
 #include "core/saving/persistent.h"
-#include "engine/audio/audio_source.h"
 #include "engine/time/tween.h"
 #include "services/chests/chest_type.h"
 
 namespace tolvane {
 
+class AudioEmitter;
 class ChestReward;
 class ChestRewardCard;
 
@@ -39,17 +37,17 @@ public:
     Handle<Button> claimButton;
     Handle<Text> claimButtonText;
     Handle<Image> claimButtonDissolve;
+    Handle<AudioEmitter> audioSource;
     Handle<Image> fade;
     Handle<Image> chestPicture;
     /// Jolts when the strip stops.
     Handle<SceneObject> pointer;
     std::map<ChestType, Handle<ParticleSystem>> fogParticles;
     std::vector<Handle<ParticleSystem>> sparkParticles;
-    Handle<ParticleSystem> claimEffect;
     /// Behind the prize.
     std::map<ChestType, Handle<SceneObject>> rewardFX;
-    Handle<SceneObject> claimFX;
-    Handle<SceneObject> afterClaimFX;
+    Handle<ParticleSystem> claimFX;
+    Handle<ParticleSystem> afterClaimFX;
 
     /// From the start of a spin until the view is hidden.
     bool IsActive() const { return active_; }
@@ -92,7 +90,7 @@ private:
     /// The strip from left to right.
     std::deque<Handle<RectTransform>> ring_;
     std::vector<Tween> tweens_;
-    std::unique_ptr<AudioSource> audioSource_;
+    std::vector<Tween> buttonFades_;
     bool active_ = false;
     bool claiming_ = false;
     bool holdsFullRate_ = false;

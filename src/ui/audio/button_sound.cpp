@@ -8,6 +8,7 @@ namespace tolvane {
 void ButtonSound::OnEnable() {
     Control::OnAnyOperated().AddListener(this, [](Control& control) {
         if (dynamic_cast<Toggle*>(&control) || dynamic_cast<Slider*>(&control)) return;
+        if (control.GetObject().Get<SilentButton>()) return;
         AudioManager::Instance()->PlayOneShot(ClipType::ButtonClick);
     });
 }

@@ -13,4 +13,7 @@ protected:
     void OnDisable() override;
 };
 
+/// Marks a button whose owner decides when it clicks.
+class SilentButton : public Component {};
+
 }  // namespace tolvane

@@ -20,6 +20,8 @@ public:
     /// A row along the top.
     Handle<SceneObject> ResourceMenu;
     /// Under the resources, on the left.
+    Handle<SceneObject> TopLeft;
+    /// Within TopLeft. The tutorial hides it for good, so the tracked quest stands beside it.
     Handle<SceneObject> QuestUI;
     /// A column down the right edge.
     Handle<SceneObject> TopRight;

@@ -36,7 +36,8 @@ SceneObject& HudLayout(HUD& hud, MessageHandler& messages) {
         group(Row(), {0, 160}).Name("ResourceMenu").Bind(hud.ResourceMenu)
             .At(Anchor::Top).FillWidth().Height(72).Margin(10).InLandscape().MaxWidth(760).At(Anchor::TopLeft),
         Column({
-            group(Stack(), {-520, 0}).Name("QuestUI").Bind(hud.QuestUI).MaxWidth(440),
+            group(Stack({Stack().Name("QuestUI").Bind(hud.QuestUI)}), {-520, 0}).Name("TopLeft").Bind(hud.TopLeft)
+                .MaxWidth(440),
             Column().Name("TopLeftMessages").Bind(topLeftMessages).Align(Anchor::TopLeft).Gap(6).MaxWidth(520),
         }).At(Anchor::TopLeft).Align(Anchor::TopLeft).Gap(10).Margin({12, 92, 0, 0}),
         Column().Name("UpperMiddleMessages").Bind(middleMessages).Gap(6).MaxWidth(560).At(Anchor::Top)

@@ -22,6 +22,13 @@ inline constexpr Color DeepShade = Night.WithAlpha(0.88f);
 /// The caption of a tab that is not open.
 inline constexpr Color Muted = Color::FromHex(0xcdbb9a);
 
+/// The glow of each chest.
+inline constexpr Color CommonGlow = Color::FromHex(0x9fe0ff);
+inline constexpr Color EpicGlow = Color::FromHex(0xd596ff);
+inline constexpr Color LegendaryGlow = Color::FromHex(0xffcf4d);
+/// Multiplies the pictures of a tab that is not the chosen one.
+inline constexpr Color Dimmed = Color::FromHex(0xa39483);
+
 /// Text on parchment.
 constexpr TextStyle Inked(float size, Color color = Ink) {
     return {.size = size, .color = color, .allowsOutlineTag = false};
@@ -38,6 +45,9 @@ constexpr TextStyle OneLine(TextStyle style) {
 inline constexpr TextStyle Heading = Inked(30);
 inline constexpr TextStyle Body = Inked(26);
 inline constexpr TextStyle Note = Inked(22, FadedInk);
+inline constexpr TextStyle Story = Inked(24);
+inline constexpr TextStyle CardText = Inked(20);
+inline constexpr TextStyle Speech = Inked(28);
 inline constexpr TextStyle Warning = Inked(24, Crimson);
 
 inline constexpr TextStyle Title = OneLine(Outlined(32));
@@ -77,6 +87,10 @@ inline constexpr ButtonStyle Tab{"ui/tab", "", "", Caption, {16, 10, 16, 6}, 1};
 inline constexpr ButtonStyle SelectedTab{"ui/tab_selected", "", "ui/tab_selected", Caption, {16, 10, 16, 6}, 1};
 inline constexpr ButtonStyle ListRow{"ui/row", "", "", Body, {16, 10, 16, 10}, 0.98f};
 inline constexpr ButtonStyle SelectedListRow{"ui/row_selected", "", "", Body, {16, 10, 16, 10}, 0.98f};
+/// A row that brings its own picture.
+inline constexpr ButtonStyle BareRow{"", "", "", Body, {16, 10, 16, 10}, 0.98f};
+/// A dark plate over the map.
+inline constexpr ButtonStyle Plaque{"ui/tooltip", "", "", LightNote, {16, 10, 20, 12}, 0.98f};
 /// No picture of its own, for cards and icons that are tapped.
 inline constexpr ButtonStyle Bare{};
 /// No picture and no motion, for backdrops.

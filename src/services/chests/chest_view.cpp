@@ -1,0 +1,90 @@
+#include "services/chests/chest_view.h"
+
+#include "core/settings/settings_manager.h"
+#include "core/startup/game_initializer.h"
+#include "engine/canvas/controls.h"
+#include "engine/render/particle_system.h"
+#include "services/chests/chest.h"
+#include "ui/navigation/view_stack.h"
+#include "ui/widgets/sticky_scroll_rect.h"
+#include "world/town/castle.h"
+
+namespace tolvane {
+
+void ChestViewTab::OnCreate() {
+    animation_ = Sequence(*this);
+    for (Renderer* part : std::initializer_list<Renderer*>{main, leftOrnament, rightOrnament, label}) {
+        part->color = tabDisabledColor;
+        animation_.Insert(0, TweenColor(*part, tintColor, tabAnimationDuration));
+    }
+    for (const Image* ornament : {leftOrnament, rightOrnament}) {
+        RectTransform& rect = ornament->GetRect();
+        animation_.Insert(0, TweenAnchoredPosition(rect, rect.AnchoredPosition() * Vec2(1.25f, 1), tabAnimationDuration));
+    }
+    animation_.SetAutoKill(false).Pause();
+}
+
+void ChestViewTab::EnableChest() {
+    animation_.PlayForward();
+    blinkiesFX->SetActive(true);
+}
+
+void ChestViewTab::DisableChest() {
+    animation_.PlayBackwards();
+    blinkiesFX->SetActive(false);
+}
+
+void ChestView::OnStart() {
+    chestContainer->OnStickyScrollSlideToPoint.AddListener(this, &ChestView::OnStickyScrollSlideToPoint);
+    for (const auto& [type, tab] : chestViewTabs) {
+        tab->button->OnClick.AddListener(this, [this, shown = type] { ShowChest(shown); });
+    }
+    ShowChest(ChestType::Common);
+}
+
+void ChestView::OnEnable() {
+    SettingsManager::SetRenderIntervalFull();
+    UpdateParticles(currentChest_);
+}
+
+void ChestView::OnDisable() {
+    SettingsManager::SetRenderIntervalReduced();
+}
+
+void ChestView::ShowChest(ChestType type) {
+    constexpr float ScrollSeconds = 0.5f;
+    UpdateTabs(type);
+    chestContainer->ScrollToPoint(chestContainer->stickyPoints.at(static_cast<std::size_t>(type)), ScrollSeconds);
+}
+
+void ChestView::UpdateRewards() {
+    for (const auto& [type, chest] : chests) chest->UpdateRewards();
+}
+
+void ChestView::OnStickyScrollSlideToPoint(Vec2 point) {
+    const auto type = static_cast<ChestType>(chestContainer->GetStickyPointIndexClosestToPoint(point));
+    UpdateParticles(type);
+    UpdateTabs(type);
+}
+
+void ChestView::UpdateTabs(ChestType type) {
+    currentChest_ = type;
+    for (const auto& [own, tab] : chestViewTabs) own == type ? tab->EnableChest() : tab->DisableChest();
+}
+
+void ChestView::UpdateParticles(ChestType type) {
+    for (const auto& [own, system] : particles) own == type ? system->Play() : system->Stop();
+}
+
+void ChestButton::OnCreate() {
+    Castle::Instance()->onBuildingUpgraded.AddListener(this, &ChestButton::UpdateButton);
+    GetObject().Get<Button>()->OnClick.AddListener(
+        this, [] { ViewStack::Instance()->OpenMenu(ChestView::Instance()->GetObject()); });
+    GameInitializer::Instance()->RunOnInitialized(this, &ChestButton::UpdateButton);
+}
+
+void ChestButton::UpdateButton() {
+    SetActive(Castle::Instance()->BuildingLevel() > 1);
+}
+
+}  // namespace tolvane
