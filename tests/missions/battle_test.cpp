@@ -1,0 +1,210 @@
+#include "missions/battle/battle.h"
+
+#include "core/balancing/csv_reader.h"
+#include "core/balancing/game_balancer.h"
+#include "engine/math/random.h"
+#include "heroes/hero/hero.h"
+#include "heroes/hero/hero_factory.h"
+#include "missions/enemies/enemy.h"
+#include "missions/enemies/enemy_factory.h"
+#include "missions/replay/display_battle.h"
+#include "play/game_test.h"
+#include "world/locations/location_manager.h"
+
+namespace tolvane {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+struct Fighter {
+    int attack, defence, health;
+    std::string skill = "None";
+};
+
+/// Fights made-up line-ups. With an attack of 1 and no defence a normal hit always deals 1, so most of them can be
+/// followed by hand.
+class BattleTest : public GameTest {
+protected:
+    void LineUp(const std::vector<Fighter>& party, const std::vector<Fighter>& foes) {
+        Tuning().levelUpTable[0].statsFromLevelUp = {};
+        std::string table = "HeroID,Gender,PortraitID,DescriptionID,BaseAttack,BaseDefence,BaseHealth,StartingItemID,"
+                            "Skill1,Skill2,Skill3,Skill4,RecruitCost,ExclusiveChestReward\n";
+        int id = 0;
+        for (const auto& [attack, defence, health, skill] : party) {
+            table += fmt::format("{},Male,1,1,{},{},{},101,{},Echo,Echo,Echo,1,False\n", ++id, attack, defence, health,
+                                 skill == "None" ? "Echo" : skill);
+        }
+        HeroFactory::LoadBalancing(CSVReader::ReadFromString(table));
+        heroes.clear();
+        while (heroes.size() < party.size()) {
+            heroes.push_back(HeroFactory::CreateHero(static_cast<HeroID>(heroes.size() + 1), false));
+            heroes.back()->GainSkills();
+        }
+        enemies.clear();
+        for (const auto& [attack, defence, health, skill] : foes) {
+            enemies.push_back(std::make_shared<Enemy>());
+            enemies.back()->Init(EnemyID::Bandit, EnemyRank::Common, "bandit", Gender::Male, attack, defence, health, 1,
+                                 *TryParseEnum<EnemySkillID>(skill));
+        }
+    }
+
+    /// With a seed under which nobody crits, which leaves only the rolls that the line-up allows.
+    std::vector<std::string> Fight(const std::vector<Fighter>& party, const std::vector<Fighter>& foes,
+                                   Location* place = nullptr) {
+        for (int seed = 1;; ++seed) {
+            const std::vector<std::string> lines = FightWithSeed(seed, party, foes, place);
+            if (std::ranges::none_of(lines, [](const auto& line) { return line.find('!') != line.npos; })) return lines;
+        }
+    }
+
+    std::vector<std::string> FightWithSeed(int seed, const std::vector<Fighter>& party,
+                                           const std::vector<Fighter>& foes, Location* place = nullptr) {
+        LineUp(party, foes);
+        Random::Shared().Seed(seed);
+        result = Battle().SimulateBattle(place, heroes, enemies);
+        std::vector<std::string> lines;
+        for (const BattleLogEntry& entry : result.battleLog->BattleLogEntries) lines.push_back(Describe(entry));
+        return lines;
+    }
+
+    /// "H0>E1 2!" is a critical hit of 2, "H0+H1 1" a heal and "H0^H0 2/0" a change of attack and defence.
+    std::string Describe(const BattleLogEntry& entry) const {
+        const std::string actor = NameOf(entry.actor), target = NameOf(entry.target);
+        std::string line;
+        if (const auto* hit = std::get_if<BattleLogAttackEntry>(&entry.effect)) {
+            line = fmt::format("{}>{} {}{}", actor, target, hit->value, hit->damageType == DamageType::Crit ? "!" : "");
+        } else if (const auto* heal = std::get_if<BattleLogHealEntry>(&entry.effect)) {
+            line = fmt::format("{}+{} {}", actor, target, heal->value);
+        } else if (const auto* stats = std::get_if<BattleLogStatsEntry>(&entry.effect)) {
+            line = fmt::format("{}^{} {}/{}", actor, target, stats->attack, stats->defence);
+        }
+        for (const BattleLogEntry& subEntry : entry.subEntries) line += " (" + Describe(subEntry) + ")";
+        return line;
+    }
+
+    std::string NameOf(const Being* being) const {
+        for (std::size_t index = 0; index < heroes.size(); ++index) {
+            if (heroes[index].get() == being) return fmt::format("H{}", index);
+        }
+        return fmt::format("E{}", std::ranges::find(enemies, being, &std::shared_ptr<Enemy>::get) - enemies.begin());
+    }
+
+    static GameBalancer& Tuning() { return *GameBalancer::Instance(); }
+
+    HeroList heroes;
+    EnemyList enemies;
+    BattleResult result;
+};
+
+TEST_F(BattleTest, EachBlowDrawsItsTypeThenTheAttackThenTheDefence) {
+    for (int seed = 1; seed <= 30; ++seed) {
+        const std::vector<std::string> lines = FightWithSeed(seed, {{9, 4, 60}}, {{7, 5, 60}});
+
+        Random dice(seed);
+        const bool crit = dice.Range(0.0f, 0.999999f) < 0.1f;
+        const int attack = crit ? 10 : dice.Range(1, 10);
+        const int dealt = std::max(attack - dice.Range(0, 6), crit ? 1 : 0);
+        dice.Range(0.0f, 0.999999f);
+        const int answer = dice.Range(1, 8);
+        const int taken = std::max(answer - dice.Range(0, 5), 0);
+        EXPECT_EQ(lines[0], fmt::format("H0>E0 {}{}", dealt, crit ? "!" : ""));
+        EXPECT_EQ(lines[1], fmt::format("E0>H0 {}", taken));
+    }
+}
+
+TEST_F(BattleTest, EveryoneStrikesTheNearestLivingOpponentAndTheEarlierOfTwo) {
+    EXPECT_THAT(Fight({{1, 0, 9}, {1, 0, 9}, {1, 0, 9}, {1, 0, 9}}, {{1, 0, 2}, {1, 0, 2}}),
+                ElementsAre("H0>E0 1", "H1>E1 1", "H2>E1 1", "H3>E0 1"));
+    EXPECT_TRUE(result.heroesWon);
+    EXPECT_THAT(result.deadEnemies, ElementsAre(enemies[1], enemies[0]));
+    EXPECT_EQ(heroes[2]->enemiesSlain, 1);
+
+    EXPECT_EQ(Fight({{1, 0, 9}, {1, 0, 9}}, {{1, 0, 3}, {1, 0, 1}, {1, 0, 1}})[5], "H1>E0 1");
+}
+
+TEST_F(BattleTest, SkillsActAtTheirMomentAndAreLoggedUnderTheBlowThatCausedThem) {
+    Tuning().cleaveChance = Tuning().smashChance = Tuning().ripostePercentChance = 1;
+    const Fighter weak{1, 0, 1}, tough{1, 0, 3};
+    const struct {
+        std::vector<Fighter> party, foes;
+        std::string expected;
+    } cases[] = {
+        {{tough, {1, 0, 9, "Cleave"}}, {tough, tough, tough, tough}, "H1>E1 1 (H1>E0 1) (H1>E2 1)"},
+        {{{1, 0, 9, "Smash"}}, {tough, weak, weak}, "H0>E0 1 (H0>E1 1) (H0>E2 1)"},
+        {{{1, 0, 9, "Riposte"}}, {tough}, "E0>H0 1 (H0>E0 1)"},
+        {{{1, 0, 9, "Leader"}, tough}, {weak}, "H0>E0 1 (H0^H1 1/0)"},
+        {{{1, 0, 1, "Valorous"}}, {tough}, "E0>H0 1 (H0^E0 -1/0)"},
+        {{{1, 0, 9, "Cannibal"}}, {tough}, "H0>E0 1 (H0+H0 1)"},
+        {{{1, 0, 9, "Revenge"}, weak}, {tough, tough}, "E1>H1 1 (H0+H0 1)"},
+        {{weak, weak, {1, 0, 9, "Vengeance"}}, {tough, tough}, "E1>H1 1 (H2^H2 1/0)"},
+        {{tough, {1, 0, 9, "Inspired"}}, {weak}, "H0>E0 1 (H1^H1 1/0)"},
+        {{{1, 0, 9, "LoneWolf"}}, {weak}, "H0^H0 2/0"},
+        {{{1, 0, 9, "DesolateWolf"}}, {weak}, "H0^H0 3/0"},
+        {{{1, 0, 9, "Pumped"}, {1, 0, 9, "Pumped"}}, {weak}, "H0^H0 2/0 (H1^H1 2/0)"},
+        {{{1, 0, 9, "Pumped"}}, {{1, 0, 4}}, "E0>H0 1 (H0^H0 -2/0)"},
+        {{{1, 0, 5, "Berserk"}}, {{1, 0, 5}}, "E0>H0 1 (H0^H0 2/0)"},
+        {{{1, 0, 10, "Cover"}}, {{1, 0, 10}}, "E0>H0 1 (H0^H0 0/2)"},
+    };
+    for (const auto& [party, foes, expected] : cases) EXPECT_THAT(Fight(party, foes), Contains(expected));
+
+    EXPECT_THAT(Fight({{1, 0, 9, "LoneWolf"}, tough}, {weak}), ElementsAre("H0>E0 1"));
+    EXPECT_THAT(Fight({{1, 0, 9, "SecondStrike"}}, {weak, weak, weak}),
+                ElementsAre("H0>E0 1", "H0>E1 1", "E2>H0 1", "H0>E2 1"));
+}
+
+TEST_F(BattleTest, CriticalHitsFeedBloodlustAndBloodsteal) {
+    const auto lines = FightWithSeed(1, {{1, 0, 900, "Bloodlust"}, {1, 0, 900, "Bloodsteal"}}, {{1, 0, 400}});
+    EXPECT_THAT(lines, Contains("H0>E0 2! (H0+H0 1)"));
+    EXPECT_THAT(lines, Contains("H1>E0 2! (H1+H0 1)"));
+    EXPECT_THAT(lines, testing::Not(Contains(HasSubstr("1 (H"))));
+}
+
+TEST_F(BattleTest, AHealerRaisesTheWholeGroupAfterADefeat) {
+    EXPECT_THAT(Fight({{1, 0, 2}}, {{1, 0, 1}, {1, 0, 5, "Healer"}}),
+                ElementsAre("H0>E0 1", "E1>H0 1", "H0>E1 1", "E1>H0 1", "E1+E0 1 (E1+E1 1)"));
+    EXPECT_FALSE(result.heroesWon);
+    EXPECT_THAT(result.deadEnemies, IsEmpty());
+    EXPECT_THAT(result.deadHeroes, ElementsAre(heroes[0]));
+    EXPECT_FLOAT_EQ(DisplayBattle::CalculateDisplayTime(*result.battleLog), 1.5f + 4 * 1.05f + 0.5f + 2);
+}
+
+TEST_F(BattleTest, NobodyFallsAtTheFirstWatchTower) {
+    Location& tower = LocationManager::Instance()->GetLocation(LocationID::WatchTower);
+    EXPECT_THAT(Fight({{1, 0, 2}}, {{1, 0, 3}}, &tower),
+                ElementsAre("H0>E0 1", "E0>H0 1", "H0>E0 1", "E0>H0 0", "H0>E0 1"));
+    EXPECT_EQ(result.EndHealthOf(heroes[0]), 1);
+}
+
+TEST_F(BattleTest, TheTurnLimitGivesTheHeroesTheVictory) {
+    EXPECT_EQ(FightWithSeed(1, {{1, 0, 5000}}, {{1, 0, 5000}}).size(), 2 * 1001);
+    EXPECT_TRUE(result.heroesWon);
+    EXPECT_THAT(result.deadEnemies, ElementsAre(enemies[0]));
+    EXPECT_THAT(result.heroEndHealths, IsEmpty());
+    EXPECT_EQ(heroes[0]->enemiesSlain, 0);
+    EXPECT_THAT(game.TakeErrors(), Contains("Turn limit for battle reached, killing enemies!"));
+}
+
+TEST_F(BattleTest, TheEnemiesTableIsReadStrictlyAndScaledAtEveryRead) {
+    const auto load = [](const std::string& rows) {
+        EnemyFactory::LoadBalancing(
+            CSVReader::ReadFromString("ID,Rank,Gender,Skill,Portrait,Attack,Defence,HP,XPGain\n" + rows));
+    };
+    load("3,Boss,Female,,bandit,5,7,9,1\n");
+    Tuning().enemyAttackMultipliers = Tuning().enemyDefenceMultipliers = Tuning().enemyMaxHealthMultipliers = {1.5f};
+    const auto shaman = EnemyFactory::GetEnemy(EnemyID::BloodShaman1);
+    EXPECT_EQ(shaman->SkillID(), EnemySkillID::Healer);
+    EXPECT_THAT((std::vector{shaman->GetAttack(), shaman->GetDefence(), shaman->Health()}), ElementsAre(8, 10, 14));
+
+    EXPECT_THROW(EnemyFactory::GetEnemy(EnemyID::Bandit), std::out_of_range);
+    EXPECT_ANY_THROW(load("Bandit,Common,Male,None,bandit,1,1,12.5,1\n"));
+    EXPECT_ANY_THROW(load("Bandit,Common,Male,None,bandit,1,1,1,1\nBandit,Common,Male,None,bandit,1,1,2,1\n"));
+    EXPECT_EQ(EnemyFactory::GetEnemy(EnemyID::Bandit)->MaxHealth(), 1);
+    EXPECT_THAT(game.TakeErrors(), ElementsAre("Bandit Not found", HasSubstr("Failed to create enemy - "),
+                                               HasSubstr("Failed to create enemy - ")));
+}
+
+}  // namespace
+}  // namespace tolvane

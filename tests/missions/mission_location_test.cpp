@@ -1,0 +1,165 @@
+#include "core/balancing/csv_reader.h"
+#include "missions/events/timed_event_mission.h"
+#include "missions/events/timed_events_manager.h"
+#include "missions/locations/loot_mission.h"
+#include "missions/locations/timed_mission_location.h"
+#include "missions/mission_fixture.h"
+#include "quests/events_manager.h"
+
+namespace tolvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Pair;
+using testing::SizeIs;
+
+class MissionLocationTest : public MissionTest {
+protected:
+    /// There and back during one absence, with time to spare.
+    void Raid(HeroID hero, LocationID target) {
+        Send({hero}, target);
+        game.Away(400);
+    }
+
+    static std::vector<int> EnemyHealths(LocationID id) {
+        std::vector<int> healths;
+        for (const auto& enemy : EnemyFactory::UngroupEnemies(Mission(id).Enemies())) healths.push_back(enemy->Health());
+        return healths;
+    }
+};
+
+TEST_F(MissionLocationTest, ItsRowGivesTheRosterAndTheLoot) {
+    MissionLocation& tower = Mission(LocationID::WatchTower);
+    const auto load = [&tower](const std::string& row) {
+        tower.LoadBalancing(CSVReader::ReadFromString(
+            "ID,GoldLevel,StoneLevel,WoodLevel,FragmentLevel,ItemLevel,XPLevel,PotionLevel,ExplicitGold,ExplicitItems,"
+            "Enemy1,Enemy1Count,Enemy2,Enemy3,Enemy3Count,Enemy4,Enemy5,Enemy6,Enemy7,Enemy8\n" +
+            row + ",,,,,\n"));
+    };
+    load("watchtower,Level0,1,2,0,0,0,0,30,\"101,101\",TinyGoblin,3,,Bandit,1");
+    EXPECT_THAT(tower.defaultEnemies, ElementsAre(Pair(EnemyID::TinyGoblin, 3), Pair(EnemyID::Bandit, 1)));
+    EXPECT_EQ(tower.woodLootLevel, LootLevel::Level2);
+
+    Loot loot{.lootSeed = {.greedy = true}};
+    loot.AddExplicitLoot(tower);
+    loot.CorrectForGreed();
+    EXPECT_EQ(loot.resources, ResourceAmount(ResourceType::Gold, 34));
+    EXPECT_THAT(loot.items, SizeIs(2));
+
+    const std::pair<std::string, std::string> mistakes[] = {
+        {"WatchTower,level1,0,0,0,0,0,0,,,,,,,", "GoldLevel loot not correctly configed for WatchTower"},
+        {"WatchTower,0,0,0,0,0,0,0,,,Gobelin,1,,,", "Failed to load enemy data for WatchTower"},
+        {"WatchTower,0,0,0,0,0,0,0,,,Bandit,1,,Bandit,1", "same key"},
+    };
+    for (const auto& mistake : mistakes) {
+        EXPECT_THAT([&] { load(mistake.first); }, testing::ThrowsMessage<std::exception>(HasSubstr(mistake.second)));
+    }
+}
+
+TEST_F(MissionLocationTest, WhatALostBattleDidToTheEnemiesLastsUnlessTheyHeal) {
+    constexpr LocationID Target = LocationID::WatchTowerNorth;
+    Conquer({LocationID::WatchTower});
+    const std::vector<int> fresh = EnemyHealths(Target);
+    Recruit(HeroID::Ren)->SetHealth(1);
+    EnemyFactory::UngroupEnemies(Mission(Target).Enemies())[0]->OverrideHealth(1);
+    EnemyFactory::UngroupEnemies(Mission(Target).Enemies())[3]->OverrideHealth(2);
+    Raid(HeroID::Ren, Target);
+    std::vector<int> left = EnemyHealths(Target);
+    ASSERT_FALSE(Reports().at(0)->GetBattleResult().heroesWon);
+    EXPECT_LT(left.size(), fresh.size());
+
+    game.Restart();
+    EXPECT_THAT(EnemyHealths(Target), testing::UnorderedElementsAreArray(left));
+
+    Mission(Target).healEnemiesOnFailure = true;
+    Recruit(HeroID::Tom)->SetHealth(1);
+    Raid(HeroID::Tom, Target);
+    EXPECT_EQ(EnemyHealths(Target), std::vector(left.size(), fresh[0]));
+}
+
+TEST_F(MissionLocationTest, ALockedMissionCountsItsKeysAndCannotBeAttacked) {
+    ConquerAllBut({LocationID::WallArea2, LocationID::GoblinLair1, LocationID::GoblinLair2});
+    EXPECT_EQ(Mission(LocationID::WallArea2).GetUnbeatenLockingMissions(), 2);
+    game.GoTo("WallArea2");
+    game.Tap("WallArea2");
+    EXPECT_EQ(LocationManager::Instance()->SelectedLocation(), &Mission(LocationID::WallArea2));
+    EXPECT_FALSE(game.CanTap("Attack"));
+
+    game.Back();
+    Conquer({LocationID::GoblinLair1, LocationID::GoblinLair2});
+    game.Tap("WallArea2");
+    EXPECT_TRUE(game.CanTap("Attack"));
+}
+
+TEST_F(MissionLocationTest, OnlyAVictoryOpensAGuardedChest) {
+    constexpr LocationID Chest = LocationID::Chest2Area1;
+    ConquerAllBut({Chest});
+    int opened = 0;
+    EventsManager::Instance()->OnChestOpened.AddListener(&Home(), [&opened] { ++opened; });
+    auto& chest = Mission<LootMission>(Chest);
+
+    Recruit(HeroID::Tom)->SetHealth(1);
+    Raid(HeroID::Tom, Chest);
+    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(chest.mainSprite->sprite, chest.uncollectedSprite);
+
+    Recruit(HeroID::Xin, Veteran);
+    Raid(HeroID::Xin, Chest);
+    EXPECT_EQ(opened, 1);
+    game.Restart();
+    EXPECT_EQ(Mission(Chest).mainSprite->sprite, Mission<LootMission>(Chest).collectedSprite);
+}
+
+TEST_F(MissionLocationTest, ARegeneratingMissionComesBackUntilAllThatAreBoundToItHaveFallen) {
+    constexpr LocationID First = LocationID::MiniBossArea1, Second = LocationID::MiniBossArea2;
+    ConquerAllBut({First, Second, LocationID::BossArea2});
+    Recruit(HeroID::Lernaean, Veteran);
+    const float period = Mission<TimedMissionLocation>(First).timeToRegenerate;
+    const std::vector<int> fresh = EnemyHealths(First);
+
+    Raid(HeroID::Lernaean, First);
+    EXPECT_FALSE(Reports().at(0)->GetLoot().resources.empty());
+    game.Restart(period - 500);
+    game.Wait(1);
+    EXPECT_TRUE(Mission(First).IsBeaten());
+    game.Wait(110);
+    EXPECT_TRUE(Mission(First).MissionAvailable());
+    EXPECT_EQ(EnemyHealths(First), fresh);
+
+    Conquer({LocationID::MiniBossArea3});
+    Raid(HeroID::Lernaean, First);
+    EXPECT_TRUE(Reports().at(1)->GetLoot().resources.empty());
+    EXPECT_EQ(Reports().at(1)->GetTotalExperience(), 0);
+    Raid(HeroID::Lernaean, Second);
+    game.Restart(2 * period);
+    game.Wait(1);
+    EXPECT_TRUE(Mission(First).AreAllBeaten());
+    EXPECT_TRUE(Mission(LocationID::BossArea2).Unlocked());
+}
+
+TEST_F(MissionLocationTest, TimedEventsKeepToTheCastlesLevelAndTheDailyLimit) {
+    const auto events = [] { return TimedEventsManager::Instance(); };
+    const auto winAll = [] { Conquer({LocationID::BrokenWagon1, LocationID::BrokenWagon2, LocationID::BrokenWagon3}); };
+    ConquerAllBut({});
+    EXPECT_FALSE(events()->ActivateEvent());
+
+    Home().FreeUpgrade(false);
+    game.Away(7200);
+    game.Wait(11);
+    EXPECT_EQ(events()->ActiveEvents(), 1);
+    EXPECT_FALSE(events()->ActivateEvent());
+
+    game.Restart();
+    EXPECT_EQ(events()->ActiveEvents(), 1);
+    for (const bool starts : {true, true, false}) {
+        winAll();
+        EXPECT_EQ(events()->ActivateEvent(), starts);
+    }
+    game.Restart(24 * 3600);
+    EXPECT_TRUE(events()->ActivateEvent());
+}
+
+}  // namespace
+}  // namespace tolvane
