@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/runtime.h"
 #include "heroes/hero/hero.h"
 #include "heroes/hero/hero_factory.h"
 #include "missions/enemies/enemy.h"

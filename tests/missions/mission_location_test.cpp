@@ -1,4 +1,5 @@
 #include "core/balancing/csv_reader.h"
+#include "engine/render/renderer.h"
 #include "missions/events/timed_event_mission.h"
 #include "missions/events/timed_events_manager.h"
 #include "missions/locations/loot_mission.h"
