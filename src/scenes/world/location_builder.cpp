@@ -57,7 +57,7 @@ SceneObject& AddThicket(SceneObject& parent, Vec2 position) {
         SceneObject& plant = thicket.AddChild("Plant");
         plant.SetPosition(position + offset);
         plant.SetLocalScale(0.85f);
-        plant.Add<SortingAgent>().sortedRenderer = plant.Add<SpriteRenderer>(Sprite::Get(picture));
+        AddStandingPicture(plant, Sprite::Get(picture));
     }
     return thicket;
 }
@@ -93,7 +93,7 @@ template <class T>
 T& MakeFight(SceneObject& object, const LocationDefinition& definition) {
     T& mission = MakeMission<T>(object, definition, LocationType::Mission);
     SceneObject& ruin = AddPart(mission, "Beaten");
-    ruin.Add<SortingAgent>().sortedRenderer = ruin.Add<SpriteRenderer>(definition.beatenLook);
+    AddStandingPicture(ruin, definition.beatenLook);
     mission.enableOnBeaten = ruin;
     mission.disableOnBeaten = mission.mainSprite->GetObject();
     return mission;

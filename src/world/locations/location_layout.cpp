@@ -42,8 +42,13 @@ SceneObject& AddInvitation(SceneObject& site) {
     SceneObject& rings = site.AddChild("Invitation");
     rings.SetLocalPosition(Vec2(0, 0.4f));
     rings.SetLocalScale({1, 0.5f});
-    rings.Add<ParticleSystem>(ParticleSettings{
-        .sprite = "fx/ring", .rate = 0.9f, .lifetime = {2}, .size = {2.6f}, .growth = 2.1f, .startColor = theme::Cream})
+    rings
+        .Add<ParticleSystem>(ParticleSettings{.sprite = "fx/ring",
+                                              .rate = 0.9f,
+                                              .lifetime = {2},
+                                              .size = {2.6f},
+                                              .growth = 2.1f,
+                                              .startColor = theme::Cream})
         .sortingLayer = SortingLayer::Default;
     rings.Get<ParticleSystem>()->sortingOrder = SortingManager::BackOrder;
     rings.SetActive(false);
@@ -65,6 +70,14 @@ void AddLevelShield(ResourceLocation& location) {
 
 }  // namespace
 
+SpriteRenderer& AddStandingPicture(SceneObject& object, const Sprite* picture) {
+    auto& renderer = object.Add<SpriteRenderer>(picture);
+    auto& sorting = object.Add<SortingAgent>();
+    sorting.sortedRenderer = renderer;
+    if (picture) sorting.offset = -picture->Bounds().min.y;
+    return renderer;
+}
+
 void SetUpLocation(Location& location, const Site& site, std::string_view picture, float scale) {
     location.locationID = site.id;
     location.locationType = site.type;
@@ -79,11 +92,7 @@ void SetUpLocation(Location& location, const Site& site, std::string_view pictur
     const Rect bounds = sprite ? sprite->Bounds() : Rect{};
     SceneObject& look = object.AddChild("Look");
     look.SetLocalScale(1 / scale);
-    location.mainSprite = look.Add<SpriteRenderer>(sprite);
-    SortingAgent& sorting = look.Add<SortingAgent>();
-    sorting.sortedRenderer = location.mainSprite;
-    // By its foot, not by the edge of its shadow.
-    sorting.offset = -bounds.min.y;
+    location.mainSprite = AddStandingPicture(look, sprite);
 
     SetTapArea(location, sprite);
     location.overrideDefaultClickIndicatorLocalPosition = {0, bounds.max.y / scale, 0};
@@ -110,7 +119,8 @@ void SetUpCastle(Castle& castle, const Site& site, const LevelLooks& looks) {
     gains.Add<ResourcePopupSpawner>().popupParent = gains;
 }
 
-void SetUpResourceLocation(ResourceLocation& location, const Site& site, const LevelLooks& looks, std::vector<ResourceAmount> wagonCosts) {
+void SetUpResourceLocation(ResourceLocation& location, const Site& site, const LevelLooks& looks,
+                           std::vector<ResourceAmount> wagonCosts) {
     location.resourceLocationFXPrefabs = ByLevel(looks, 0);
     SetUpLocation(location, site, location.resourceLocationFXPrefabs.front());
     location.resourceLocationFXRoot = location.mainSprite->GetObject();

@@ -26,6 +26,9 @@ struct Site {
 /// The sprite that a location shows from each level on.
 using LevelLooks = std::map<int, std::string>;
 
+/// A picture that is sorted by its foot, not by the edge of its shadow.
+SpriteRenderer& AddStandingPicture(SceneObject& object, const Sprite* picture);
+
 // Each of these takes a location that was just added to an empty object, and gives that object everything it needs:
 // name, place, picture, depth sorting, tap area, the spot for its marker, and effects.
 
