@@ -13,6 +13,8 @@
 #include "missions/reports/battle_report.h"
 #include "missions/reports/battle_report_list.h"
 #include "missions/travel/traveling_heroes.h"
+#include "quests/quest/quest.h"
+#include "quests/quest/quest_manager.h"
 #include "quests/tutorial/tutorial_manager.h"
 #include "world/locations/location_manager.h"
 #include "world/town/castle.h"
@@ -69,6 +71,19 @@ Json DescribeLocations() {
     return locations;
 }
 
+/// Those that have started.
+Json DescribeQuests() {
+    Json quests = Json::array();
+    for (const Quest* quest : QuestManager::Instance()->Quests()) {
+        if (!quest->IsStarted()) continue;
+        quests.push_back({{"id", EnumName(quest->ID)},
+                          {"type", EnumName(quest->Type)},
+                          {"finished", quest->IsFinished()},
+                          {"claimed", quest->IsCollected()}});
+    }
+    return quests;
+}
+
 Json DescribeParty(const TravelingHeroes& party) {
     return {{"heroes", IdsOf(party.GetHeroes())},
             {"from", IdOf(party.FromLocation())},
@@ -99,6 +114,7 @@ Json DescribeGame() {
             {"potions", potions},
             {"heroes", ListOf(castle.RecruitedHeroes(), DescribeHero)},
             {"items", ListOf(castle.ItemInventory, DescribeItem)},
+            {"quests", DescribeQuests()},
             {"parties", ListOf(Runtime::Get().FindAll<TravelingHeroes>(), DescribeParty)},
             {"reports", ListOf(BattleReportList::Instance()->AllReports(), DescribeReport)},
             {"locations", DescribeLocations()}};

@@ -1,0 +1,62 @@
+#!/bin/bash
+# Plays the real program with a real mouse. Run it under a virtual display of 540x1170.
+# usage: desktop_test.sh TOLVANE TOLVANE_DRIVE
+set -u
+game=$1 drive=$2 pid=
+scratch=$(mktemp -d)
+trap '[ -z "$pid" ] || kill -KILL "$pid"; rm -rf "$scratch"' EXIT
+export XDG_DATA_HOME=$scratch/data ALSOFT_DRIVERS=null
+unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+
+fail() {
+    echo "FAILED: $*" >&2
+    exit 1
+}
+
+# expect_refusal WORDS COMMAND...: the command must fail with one line that has those words.
+expect_refusal() {
+    local words=$1 said
+    shift
+    said=$(timeout 60 "$@" 2>&1) && fail "'$*' succeeded"
+    [[ $said == *"$words"* && $said != *$'\n'* ]] || fail "'$*' said: $said"
+}
+
+# middle_of CONTROL COMMAND...: where the control is in a new game after those commands.
+middle_of() {
+    local control=$1 x y width height
+    shift
+    IFS=, read -r x y width height < <(printf '%s\n' "$@" ui | "$drive" --home "$(mktemp -d -p "$scratch")" |
+        sed -n "s/.*{\"name\":\"$control\",\"rect\":\[\([-0-9,]*\)\].*/\1/p")
+    [ -n "$x" ] && echo $((x + width / 2)) $((y + height / 2))
+}
+
+# Starts the saw mill of a new game by two clicks, that many seconds apart, and asks the game to quit.
+play() {
+    local patience=$1 point
+    rm -rf "$XDG_DATA_HOME"
+    "$game" &
+    pid=$!
+    timeout 60 xdotool search --sync --onlyvisible --name Tolvane >/dev/null || fail "no window opened"
+    expect_refusal "already running" "$game"
+    for point in "$saw_mill" "$exploit"; do
+        sleep "$patience"
+        xdotool mousemove $point click 1
+    done
+    sleep "$patience"
+    kill -TERM "$pid"
+    wait "$pid" || fail "the game ended with code $?"
+    pid=
+}
+
+expect_refusal "no display" env -u DISPLAY "$game"
+
+saw_mill=$(middle_of SawMill1) || fail "a new game shows no saw mill"
+exploit=$(middle_of Exploit "tap SawMill1") || fail "the saw mill has no button"
+
+# Nothing tells when the game is ready for a click, so a busy machine gets longer.
+for patience in 1.5 5 15; do
+    play $patience
+    state=$(echo "state locations/SawMill1/level" | "$drive" --home "$XDG_DATA_HOME/tolvane")
+    [[ $state == *'"errors":[],"locations/SawMill1/level":1}' ]] && exit 0
+done
+fail "the save does not show the clicks: $state"
