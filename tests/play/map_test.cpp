@@ -64,8 +64,9 @@ TEST_F(MapTest, OnTheOpenMapEveryLocationIsClearAndTheWayHomeIsNoDetour) {
         const auto home = Pathing::FindPathFromTo(location->GetObject(), At(LocationID::Castle).GetObject());
         ASSERT_TRUE(out && home);
         EXPECT_NEAR(out->Distance(), home->Distance(), 3);
-        EXPECT_LT(out->Distance(), 300);
     }
+    constexpr float WalkingSpeed = 2;
+    EXPECT_NEAR(WayTo(At(LocationID::BossArea8))->Distance() / WalkingSpeed, 120, 25);
 }
 
 TEST_F(MapTest, EveryAreaDrawsInAFewBatchesAtTheFarthestZoom) {
