@@ -1,0 +1,168 @@
+#include <fstream>
+
+#include "core/balancing/csv_reader.h"
+#include "core/balancing/game_balancer.h"
+#include "core/foundation/prefab_manager.h"
+#include "engine/canvas/controls.h"
+#include "heroes/cards/being_card.h"
+#include "heroes/skills/hero_skills.h"
+#include "play/town_test.h"
+#include "scenes/lab_reader.h"
+#include "support/temporary_folder.h"
+#include "ui/hud/hud.h"
+
+namespace tolvane {
+
+namespace {
+
+using HeroTest = TownTest;
+using testing::HasSubstr;
+using testing::Not;
+
+auto Fails(const char* message) {
+    return testing::ThrowsMessage<std::exception>(HasSubstr(message));
+}
+
+int ExperienceFor(int level) {
+    return *GameBalancer::Instance()->GetExperienceNeededToLevelUp(level - 1);
+}
+
+std::shared_ptr<Item> Charm(int maxHealth) {
+    auto item = std::make_shared<Item>(ItemType::Helmet, "", 0, 1);
+    item->SetStats(0, 0, maxHealth);
+    return item;
+}
+
+TEST_F(HeroTest, LevelSkillsAndStatsAreRebuiltFromASave) {
+    Hero& xin = Enlist(HeroID::Xin);
+    std::vector<int> levels;
+    xin.OnLevelChange.AddListener(&xin, [&](Hero&, int level) { levels.push_back(level); });
+    xin.AddExperience(ExperienceFor(4));
+    EXPECT_THAT(levels, testing::ElementsAre(2, 3, 4));
+    xin.AddExperience(ExperienceFor(12) - xin.Experience());
+    ASSERT_TRUE(xin.EquipItem(ItemFactory::CreateItemCopy(1002)));
+    EXPECT_FALSE(xin.EquipItem(ItemFactory::CreateItemCopy(101))) << "Both hands are full";
+    xin.HealFull();
+    xin.enemiesSlain = 7;
+    const auto sheet = [](const Hero& hero) {
+        return std::tuple(hero.Level(), hero.Skills().size(), hero.GetAttack(), hero.GetDefence(), hero.Health(),
+                          hero.enemiesSlain);
+    };
+    const auto before = sheet(xin);
+    EXPECT_EQ(xin.Skills().size(), 3u);
+
+    game.Restart();
+    game.Frame();
+    EXPECT_EQ(sheet(HeroOf(HeroID::Xin)), before);
+    HeroOf(HeroID::Xin).AddExperience(INT_MAX);
+    EXPECT_EQ(HeroOf(HeroID::Xin).GetPercentToLevelUp(), 1);
+}
+
+TEST_F(HeroTest, HealthKeepsItsShareWhenEquipmentChanges) {
+    Hero& xin = Enlist(HeroID::Xin);
+
+    const int bare = xin.GetMaxHealth();
+    xin.SetHealth(3);
+    xin.EquipItem(Charm(bare));
+    EXPECT_EQ(xin.Health(), 6);
+
+    xin.SetHealth(0);
+    xin.UnequipItem(ItemSlotType::Helmet);
+    EXPECT_EQ(xin.Health(), 0);
+
+    xin.EquipItem(Charm(3 * bare));
+    xin.SetHealth(4 * bare - 1);
+    xin.SendToHospital();
+    xin.UnequipItem(ItemSlotType::Helmet);
+    EXPECT_EQ(xin.Health(), bare);
+    EXPECT_EQ(xin.GetLocation(), LocationType::Castle) << "Whole again, so no longer a patient";
+}
+
+TEST_F(HeroTest, EverySkillDescribesItselfWithItsLiveValues) {
+    for (const HeroSkillID id : EnumValues<HeroSkillID>()) {
+        if (id == HeroSkillID::None) continue;
+        const auto skill = SkillManager::GetSkill(id);
+        EXPECT_EQ(skill->ID(), id);
+        EXPECT_THAT(skill->Name() + skill->Description(), Not(HasSubstr("{[")));
+    }
+    EXPECT_THAT([] { SkillManager::GetSkill(HeroSkillID::None); }, Fails("No class for ID: None"));
+    EXPECT_THAT(HeroSkillCleave().Description(), HasSubstr("30% chance to deal 1 damage"));
+    EXPECT_EQ(HeroSkillGreedy().GetExtraGold(30), 4);
+
+    const int attack = Enlist(HeroID::Xin).GetAttack();
+    GameBalancer::Instance()->strongArmAttack += 5;
+    EXPECT_EQ(HeroOf(HeroID::Xin).GetAttack(), attack + 5);
+}
+
+TEST_F(HeroTest, TheShippedTablesHaveEveryItemLevelAndPicture) {
+    for (int level = 1; level <= 10; ++level) {
+        EXPECT_FALSE(ItemFactory::GetAllItemsOfLevel(level).empty()) << level;
+    }
+    for (const auto& item : ItemFactory::GetAllItemsUpToLevel(INT_MAX)) {
+        EXPECT_TRUE(item->GetIconSprite() && !item->Name().empty()) << item->ItemID();
+    }
+    for (const BaseHeroData& type : HeroFactory::GetUnrecruitedBaseHeroData()) {
+        const auto hero = HeroFactory::CreateHero(type.heroID, true);
+        hero->AddExperience(ExperienceFor(15));
+        EXPECT_TRUE(hero->Portrait() && hero->Skills().size() == 4) << hero->Name();
+    }
+    EXPECT_EQ(ItemFactory::CreateSavedItems({101, -5, 102}).size(), 2u);
+}
+
+TEST_F(HeroTest, TablesSkipWhatTheyMayAndNameWhatIsWrong) {
+    const auto loadItems = [](const std::string& rows) {
+        ItemFactory::LoadBalancing(
+            CSVReader::ReadFromString("Id,ItemType,Icon,ItemLevel,Attack,Defence,MaxHealth,IsDisabled\n" + rows));
+    };
+    loadItems("1,5,a,1,0,0,0,False\n2,nonsense,b,1,0,0,0,TRUE\n");
+    EXPECT_EQ(ItemFactory::CreateItemCopy(1)->Type(), ItemType::HandHeld);
+    EXPECT_FALSE(ItemFactory::IsValidItemID(2));
+    EXPECT_THAT([&] { loadItems("3,handheld,a,1,0,0,0,False\n"); }, Fails("Couldn't load ItemType for item 3"));
+    EXPECT_THAT(game.TakeErrors(), testing::ElementsAre(HasSubstr("Failed to create Master Item - ")));
+
+    const auto loadHeroes = [](const std::string& rows) {
+        HeroFactory::LoadBalancing(CSVReader::ReadFromString("HeroID,Gender,Skill1\n" + rows));
+    };
+    loadHeroes("25,Male,Tank\nNobody,Male,Tank\n");
+    EXPECT_TRUE(HeroFactory::GetUnrecruitedBaseHeroData().empty());
+    EXPECT_THAT([&] { loadHeroes("1,female,Tank\n"); }, Fails("Failed to load Gender for Xin"));
+    EXPECT_THAT([&] { loadHeroes("1,1,Tonk\n"); }, Fails("Failed to load a skill for Xin"));
+    EXPECT_ANY_THROW(loadHeroes("Xin,Male,Tank\n"));
+}
+
+TEST_F(HeroTest, ACardReplaysExperienceLevelByLevel) {
+    GameBalancer::Instance()->levelUpTable = {{0, {}}, {100, {2, 0, 0}}, {200, {3, 1, 0}}, {300, {9, 9, 9}}, {400, {}}};
+    Hero& xin = Enlist(HeroID::Xin);
+    xin.AddExperience(230);
+    BeingCard& card =
+        *PrefabManager::Instance()->SpawnPrefab<BeingCard>(PrefabID::BeingCard, &HUD::Instance()->GetObject());
+    card.Init(BeingCardType::BattleReportView);
+    card.SetBeing(xin.Shared());
+    card.StartExperienceBarAnimation(50, 4, {SkillManager::GetSkill(HeroSkillID::Riposte)});
+
+    game.Wait(3);
+    EXPECT_EQ(card.levelText->PlainText(), "2");
+    EXPECT_NEAR(card.experienceBar->Value(), 0.5, 0.06);
+    card.SkipExperienceBarAnimation();
+    game.Wait(0.5);
+    EXPECT_FALSE(card.CurrentlyAnimating());
+    EXPECT_EQ(card.experienceText->PlainText(), "230 / 300 XP");
+    EXPECT_THAT(card.levelUpDescriptionText->GetText(), testing::StartsWith("+5"));
+    EXPECT_THAT(card.newSkillText->PlainText(), HasSubstr("Riposte"));
+}
+
+TEST(ResearchTree, FaultsAreRefusedWithTheirLine) {
+    const TemporaryFolder folder;
+    const std::string path = std::string(folder.Path()) + "/lab.yaml";
+    for (const char* entry :
+         {"id: 1, kind: Idle, column: 1", "id: 2, kind: Idle, column: 0", "id: 2, kind: Magic, column: 1",
+          "id: 2, kind: ResourceLocation, column: 1", "id: 2, kind: Idle, column: 1, colour: red"}) {
+        std::ofstream(path) << "- {id: 1, kind: Idle, icon: a, column: 0, row: 0}\n- {icon: a, row: 0, " << entry
+                            << "}\n";
+        EXPECT_THAT([&] { ReadResearchTree(path); }, Fails("lab.yaml:2")) << entry;
+    }
+}
+
+}  // namespace
+
+}  // namespace tolvane

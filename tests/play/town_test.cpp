@@ -1,0 +1,249 @@
+#include "play/town_test.h"
+
+#include "buildings/store/store_view.h"
+#include "core/balancing/game_balancer.h"
+#include "core/startup/game_initializer.h"
+#include "engine/scene/runtime.h"
+#include "heroes/cards/being_card.h"
+#include "ui/widgets/purchase_button.h"
+
+namespace tolvane {
+
+namespace {
+
+std::string CardOf(const Hero& hero) {
+    return "Hero:" + EnumName(hero.GetHeroID());
+}
+
+Hero& Injure(Hero& hero, int health) {
+    hero.SetHealth(health);
+    hero.SendToHospital();
+    return hero;
+}
+
+TEST_F(TownTest, RecruitsUpToTheTavernsLimitAndRefillsTheSamePlace) {
+    Build("Tavern");
+    const auto offers = Tavern::Instance()->RecruitableHeroes();
+    ASSERT_EQ(offers.size(), 4u);
+    const std::int64_t gold = Gold();
+    Tap({"Heroes", "RecruitTab", CardOf(*offers[1]) + "/Recruit", CardOf(*offers[3]) + "/Recruit"});
+
+    EXPECT_THAT(Castle::Instance()->RecruitedHeroes(), testing::ElementsAre(offers[1], offers[3]));
+    EXPECT_EQ(Gold(), gold - 100);
+    EXPECT_THAT(Tavern::Instance()->RecruitableHeroes(),
+                testing::ElementsAre(offers[0], testing::Ne(offers[1]), offers[2], testing::Ne(offers[3])));
+    EXPECT_TRUE(game.Shows("Upgrade the tavern"));
+    EXPECT_FALSE(game.CanTap(CardOf(*offers[0]) + "/Recruit"));
+    EXPECT_FALSE(offers[0]->Recruit());
+
+    game.Tap("Close");
+    Visit("Tavern");
+    Tap({"Upgrade", "OpenRecruits", CardOf(*offers[0]) + "/Recruit"});
+    EXPECT_TRUE(game.Shows("Heroes 3/3"));
+}
+
+TEST_F(TownTest, EquipsSwapsAndUnequips) {
+    Build("Tavern");
+    Hero& xin = Enlist(HeroID::Xin);
+    Give(106);
+    Give(1006);
+    Tap({"Heroes", "Hero:Xin", "Slot:Helmet", "Item:106", "Slot:Helmet", "Item:1006"});
+    EXPECT_EQ(xin.GetItemInSlot(ItemSlotType::Helmet)->ItemID(), 1006);
+    EXPECT_TRUE(game.Shows(fmt::format("Blocks 0-{}", xin.GetDefence())));
+    ASSERT_EQ(Castle::Instance()->ItemInventory.size(), 1u);
+    EXPECT_TRUE(Castle::Instance()->ItemInventory[0]->hasBeenSeen);
+
+    Tap({"Slot:Helmet", "Unequip"});
+    EXPECT_EQ(xin.GetItemInSlot(ItemSlotType::Helmet), nullptr);
+    EXPECT_EQ(Castle::Instance()->ItemInventory.size(), 2u);
+    EXPECT_TRUE(game.Shows("Blocks 0-1"));
+}
+
+TEST_F(TownTest, BuysAndSellsAndRemembersWhatWasSeen) {
+    Build("Store");
+    EXPECT_TRUE(StoreView::Instance()->AnyUnviewedItemLevels());
+    const std::int64_t gold = Gold();
+    Tap({"BottomRightMenu/Store", "Armor", "Item:104", "BuySell"});
+    DismissReward();
+    EXPECT_EQ(Gold(), gold - 200);
+    EXPECT_FALSE(game.CanTap("BuySell"));
+
+    Tap({"SellTab", "Item:104"});
+    EXPECT_TRUE(game.Shows("Leather Vest"));
+    game.Tap("BuySell");
+    EXPECT_EQ(Gold(), gold - 160);
+    EXPECT_TRUE(Castle::Instance()->ItemInventory.empty());
+    EXPECT_FALSE(game.CanTap("Item:104"));
+
+    game.Tap("Close");
+    game.Restart();
+    EXPECT_FALSE(StoreView::Instance()->AnyUnviewedItemLevels());
+    Store::Instance()->FreeUpgrade(false);
+    EXPECT_TRUE(StoreView::Instance()->AnyUnviewedItemLevels());
+}
+
+TEST_F(TownTest, ForgesNotifiesAndHandsOverTheItem) {
+    Build("Blacksmith");
+    const std::int64_t gold = Gold();
+    Visit("Blacksmith");
+    game.Tap("Forge");
+    EXPECT_FALSE(game.CanTap("Forge:2"));
+    game.Tap("Forge:1");
+    EXPECT_EQ(Gold(), gold - 70);
+
+    Blacksmith::Instance()->ScheduleForgeDoneNotification();
+    const Notification& notice = game.notifications.Pending().at(888);
+    EXPECT_EQ(notice.channel_id, "Blacksmith");
+    EXPECT_NEAR((notice.fire_time - game.clock.LocalNow()).TotalSeconds(), 7200, 1);
+
+    game.Restart(7200);
+    Visit("Blacksmith");
+    EXPECT_FALSE(game.CanTap("Forge"));
+    game.Tap("Claim");
+    DismissReward();
+    ASSERT_EQ(Castle::Instance()->ItemInventory.size(), 1u);
+    EXPECT_EQ(Castle::Instance()->ItemInventory[0]->ItemLevel(), 1);
+
+    Tap({"Forge", "Forge:1", "StopForging", "OK"});
+    EXPECT_EQ(Blacksmith::Instance()->GetForgeState(), ForgeState::Idle);
+    EXPECT_FALSE(Blacksmith::Instance()->HasUnclaimedItems());
+    EXPECT_EQ(Gold(), gold - 140);
+}
+
+TEST_F(TownTest, AnAbsenceWorksThroughTheForgeQueue) {
+    Build("Blacksmith");
+    Blacksmith& smith = *Blacksmith::Instance();
+    for (const int level : {1, 1, 2}) smith.AddItemToForgeQueue(level);
+    smith.LoadIdle(TimeSpan::FromSeconds(6600));
+    smith.LoadIdle(TimeSpan::FromSeconds(10'000));
+    EXPECT_DOUBLE_EQ(smith.ForgeTimer().SecondsLeft(), 18'000 - 2200);
+    while (smith.HasUnclaimedItems()) smith.ClaimForgedItem();
+    EXPECT_EQ(Castle::Instance()->ItemInventory.size(), 2u);
+}
+
+TEST_F(TownTest, ResearchRaisesHealthAndCarriesIntoANewGamePlus) {
+    Build("AlchemistLab");
+    const int health = Enlist(HeroID::Xin).GetMaxHealth();
+    const std::int64_t gold = Gold();
+    Tap({"Lab", "Skill:17"});
+    EXPECT_TRUE(game.Shows("Requires a level 2 lab"));
+    EXPECT_FALSE(game.CanTap("Research"));
+    Tap({"Skill:16", "Research", "Skill:1"});
+    EXPECT_FALSE(game.CanTap("Research")) << "One at a time";
+    EXPECT_EQ(Gold(), gold - AlchemistLab::Instance()->GetSkillFromID(16)->Cost());
+    EXPECT_EQ(HeroOf(HeroID::Xin).GetMaxHealth(), health);
+
+    game.Restart(AlchemistLab::Instance()->GetSkillFromID(16)->SecondsToResearch());
+    game.Frame();
+    const int extra = AlchemistLab::Instance()->GetExtraHealth();
+    EXPECT_GT(extra, 0);
+    EXPECT_EQ(HeroOf(HeroID::Xin).GetMaxHealth(), health + extra);
+    EXPECT_EQ(HeroOf(HeroID::Xin).GetLocation(), LocationType::Hospital) << "The new points have to be healed";
+
+    ASSERT_TRUE(GameInitializer::Instance()->RestartAtLevel(2));
+    game.Wait(2);
+    EXPECT_EQ(HeroOf(HeroID::Xin).Health(), health + extra);
+}
+
+TEST_F(TownTest, HealsForGoldOnlyWhenItIsPaid) {
+    Build("Tavern");
+    Hero& xin = Injure(Enlist(HeroID::Xin), 0);
+    EXPECT_FALSE(xin.IsEligibleForMissions());
+    game.Tap("Heroes");
+    EXPECT_TRUE(game.Shows("Reviving"));
+
+    // The button would not offer it; the purchase itself must refuse too.
+    Castle::Instance()->Resources.Withdraw({ResourceType::Gold, Gold()});
+    PurchaseButton& heal = *Runtime::Get().FindAll<BeingCard>().at(0)->instantHealButton;
+    heal.GetPurchaseButtonData().purchaseMethod();
+    EXPECT_TRUE(xin.IsDead());
+
+    Castle::Instance()->Resources.Deposit({ResourceType::Gold, 100}, true);
+    const std::int64_t price = heal.Cost()->Get(ResourceType::Gold);
+    game.Tap("InstantHeal");
+    EXPECT_FALSE(xin.IsInjured());
+    EXPECT_EQ(xin.GetLocation(), LocationType::Castle);
+    EXPECT_EQ(Gold(), 100 - price);
+}
+
+TEST_F(TownTest, OnePotionHealsEveryone) {
+    Build("Hospital");
+    Hero& xin = Injure(Enlist(HeroID::Xin), 0);
+    Hero& tom = Injure(Enlist(HeroID::Tom), 2);
+    Visit("Hospital");
+    EXPECT_FALSE(game.CanTap("HealAll"));
+    Castle::Instance()->AddPotions(PotionType::InstantHeal, 2);
+    game.Tap("HealAll");
+    EXPECT_FALSE(xin.IsInjured() || tom.IsInjured());
+    EXPECT_EQ(Hospital::Instance()->GetPatientCount(), 0);
+    EXPECT_EQ(Castle::Instance()->CountPotions(PotionType::InstantHeal), 1);
+    EXPECT_FALSE(game.CanTap("HealAll"));
+}
+
+TEST_F(TownTest, HospitalTicksSurviveAnAbsenceAndShortenWithAnUpgrade) {
+    Hospital& hospital = *Hospital::Instance();
+    auto& rates = GameBalancer::Instance()->healingPerSecond;
+    rates[0] = 0.02f;
+    rates[1] = 0.025f;
+    Hero& dead = Injure(Enlist(HeroID::Xin), 0);
+    Hero& late = Enlist(HeroID::Tom);
+    late.SetHealth(1);
+    late.SendToHospitalIdle(11);
+
+    // Ticks of 10 seconds.
+    hospital.LoadIdle(TimeSpan::FromSeconds(35));
+    EXPECT_EQ(dead.Health(), 3);
+    EXPECT_EQ(late.Health(), 2);
+    EXPECT_FALSE(hospital.CheckOutPatient(dead));
+
+    // Now of 8.
+    hospital.Purchase();
+    EXPECT_NEAR(hospital.GetPatientDataForPatient(dead)->timer.SecondsLeft(), 5, 0.01);
+    EXPECT_NEAR(hospital.GetPatientDataForPatient(late)->timer.SecondsLeft(), 8, 0.01);
+    EXPECT_TRUE(hospital.CheckOutPatient(late));
+}
+
+enum class Spent { Watching, Away, Closed };
+
+class CountdownTest : public TownTest, public testing::WithParamInterface<Spent> {
+protected:
+    /// Checks that it is not done shortly before that many seconds have passed, and is shortly after.
+    void ExpectToTake(double seconds, const std::function<bool()>& isDone) {
+        const DateTime end = game.clock.UtcNow() + TimeSpan::FromSeconds(seconds);
+        const double spent = seconds - 5;
+        if (GetParam() == Spent::Watching) game.Wait(spent);
+        if (GetParam() == Spent::Away) game.Away(spent);
+        if (GetParam() == Spent::Closed) game.Restart(spent);
+        ASSERT_FALSE(isDone());
+        ASSERT_TRUE(game.WaitUntil(isDone, 10));
+        EXPECT_NEAR((game.clock.UtcNow() - end).TotalSeconds(), 0, 1);
+    }
+};
+
+TEST_P(CountdownTest, Healing) {
+    Hero& xin = Injure(Enlist(HeroID::Xin), 0);
+    ExpectToTake(Hospital::Instance()->GetTotalTimeLeftForPatient(xin),
+                 [] { return HeroOf(HeroID::Xin).GetLocation() == LocationType::Castle; });
+    EXPECT_FALSE(HeroOf(HeroID::Xin).IsInjured());
+}
+
+TEST_P(CountdownTest, Forging) {
+    Build("Blacksmith");
+    Blacksmith::Instance()->AddItemToForgeQueue(1);
+    Blacksmith::Instance()->LoadIdle(TimeSpan::FromSeconds(7000));
+    ExpectToTake(200, [] { return Blacksmith::Instance()->HasUnclaimedItems(); });
+}
+
+TEST_P(CountdownTest, Research) {
+    Build("AlchemistLab");
+    AlchemistLabSkill& skill = *AlchemistLab::Instance()->GetSkillFromID(1);
+    skill.PurchaseSkill();
+    ExpectToTake(skill.SecondsToResearch(),
+                 [] { return AlchemistLab::Instance()->GetExtraResources(ResourceType::Wood, 100) > 0; });
+}
+
+INSTANTIATE_TEST_SUITE_P(Town, CountdownTest, testing::Values(Spent::Watching, Spent::Away, Spent::Closed));
+
+}  // namespace
+
+}  // namespace tolvane
