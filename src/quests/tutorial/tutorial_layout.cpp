@@ -52,8 +52,7 @@ SceneObject& TutorialLayout(TutorialManager& manager) {
         Picture("portraits/speakers/steward", 104).Children({Picture("ui/portrait_frame").Fill().Margin(-4)}),
         Label(theme::Body).FillWidth().Align(Anchor::Left),
     }).Name("TutorialMessage").Bind(manager.TutorialMessage).Gap(18).Padding(28).Background("ui/panel")
-        .Width(640).Floating(Anchor::Top).Margin({0, 200, 0, 0})
-        .InLandscape().Width(520).Floating(Anchor::Left).Margin({16, 0, 0, 80});
+        .Width(590).InLandscape().Width(520);
     // clang-format on
 }
 

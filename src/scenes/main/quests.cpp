@@ -13,6 +13,14 @@
 #include "ui/hud/hud.h"
 
 namespace tolvane {
+namespace {
+
+void AddFirst(SceneObject& group, SceneObject& widget) {
+    widget.SetParent(&group);
+    widget.SetSiblingIndex(0);
+}
+
+}  // namespace
 
 void AddQuests(MainScene& scene) {
     scene.AddManager<EventsManager>("EventsManager");
@@ -28,9 +36,9 @@ void AddQuests(MainScene& scene) {
     scene.prefabs.Add(PrefabID::DialogueButton, DialogueButtonLayout);
 
     const HUD& hud = scene.Find<HUD>();
-    QuestHudLayout().SetParent(hud.TopLeft);
-    QuestLogButtonLayout().SetParent(hud.BottomLeftMenu);
-    TutorialLayout(scene.AddManager<TutorialManager>("TutorialManager")).SetParent(&scene.hud);
+    AddFirst(*hud.TopLeft, QuestHudLayout());
+    AddFirst(*hud.BottomLeftMenu, QuestLogButtonLayout());
+    TutorialLayout(scene.AddManager<TutorialManager>("TutorialManager")).SetParent(hud.TopLeft);
 }
 
 }  // namespace tolvane

@@ -39,7 +39,7 @@ void AddWidgets(HUD& hud) {
     ResourceCounterLayout(ResourceType::Stone, true).SetParent(hud.ResourceMenu);
     ResourceCounterLayout(ResourceType::Gold, false).SetParent(hud.ResourceMenu);
     ResourceCounterLayout(ResourceType::Fragment, false).SetParent(hud.ResourceMenu);
-    ResourceEventInfoBoxLayout().SetParent(hud.QuestUI);
+    ResourceEventInfoBoxLayout().SetParent(hud.TopLeft);
     hud.BuildButton = BuildButtonLayout();
     hud.BuildButton->SetParent(hud.BottomRightMenu);
 }

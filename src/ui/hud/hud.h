@@ -19,9 +19,9 @@ public:
     // The groups, into which each part of the game puts its own widgets.
     /// A row along the top.
     Handle<SceneObject> ResourceMenu;
-    /// Under the resources, on the left.
+    /// A column under the resources, which pushes the messages down.
     Handle<SceneObject> TopLeft;
-    /// Within TopLeft. The tutorial hides it for good, so the tracked quest stands beside it.
+    /// Within TopLeft. The tutorial hides it for good, so the tracked quest stands apart from it.
     Handle<SceneObject> QuestUI;
     /// A column down the right edge.
     Handle<SceneObject> TopRight;

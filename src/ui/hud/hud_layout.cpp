@@ -36,12 +36,12 @@ SceneObject& HudLayout(HUD& hud, MessageHandler& messages) {
         group(Row(), {0, 160}).Name("ResourceMenu").Bind(hud.ResourceMenu)
             .At(Anchor::Top).FillWidth().Height(72).Margin(10).InLandscape().MaxWidth(760).At(Anchor::TopLeft),
         Column({
-            group(Stack({Stack().Name("QuestUI").Bind(hud.QuestUI)}), {-520, 0}).Name("TopLeft").Bind(hud.TopLeft)
-                .MaxWidth(440),
+            group(Column({Stack().Name("QuestUI").Bind(hud.QuestUI).Hidden()}), {-640, 0}).Name("TopLeft")
+                .Bind(hud.TopLeft).Align(Anchor::TopLeft).Gap(8).MaxWidth(590),
             Column().Name("TopLeftMessages").Bind(topLeftMessages).Align(Anchor::TopLeft).Gap(6).MaxWidth(520),
         }).At(Anchor::TopLeft).Align(Anchor::TopLeft).Gap(10).Margin({12, 92, 0, 0}),
         Column().Name("UpperMiddleMessages").Bind(middleMessages).Gap(6).MaxWidth(560).At(Anchor::Top)
-            .Margin({0, 470, 0, 0}).InLandscape().MaxWidth(440).Margin({320, 100, 0, 0}),
+            .Margin({0, 520, 0, 0}).InLandscape().MaxWidth(480).Margin({400, 100, 0, 0}),
         group(Column(), {320, 0}).Name("TopRight").Bind(hud.TopRight).Align(Anchor::TopRight).Gap(10)
             .At(Anchor::TopRight).Margin({0, 92, 12, 0}).InLandscape().Margin({0, 12, 12, 0}),
         group(Column(), {-300, 0}).Name("BottomLeftMenu").Bind(hud.BottomLeftMenu).Gap(12)

@@ -12,7 +12,7 @@ SceneObject& MessageLayout(MessageType type) {
         Picture("ui/rounded").Bind(message->background).Set(&Image::color, tint).Floating().Fill(),
         Label(style).Bind(message->messageText).Align(Anchor::Left).Margin({16, 8, 16, 8}),
         PushButton("Magnifier", theme::Bare, {
-            Picture("icons/magnifier", 44).Bind(message->magnifyingGlassImage),
+            Picture("icons/search", 44).Bind(message->magnifyingGlassImage),
         }).Bind(message->magnifyingGlass).Size(72).Margin({-16, -8, 0, -8}),
     }).MinHeight(56);
     // clang-format on

@@ -43,7 +43,7 @@ SceneObject& SummaryPanelLayout(SummaryMenu& menu) {
             })).FillHeight().Children({
                 Term(theme::Note, "Interface/Summary/NoParties").Bind(menu.emptyNote),
             }),
-            CornerButton("CloseSummary").Bind(menu.closeButton).Offset(0, 24),
+            CornerButton("CloseSummary").Bind(menu.closeButton).Offset(-2, 24),
         }).FillHeight(),
     });
     // clang-format on

@@ -10,7 +10,7 @@ namespace tolvane {
 
 namespace {
 
-// Normalized units a second. Slower slides keep the player waiting for seconds.
+// Normalized units a second. Slower slides keep the player waiting.
 constexpr float SlowestSlide = 1.2f;
 
 }  // namespace

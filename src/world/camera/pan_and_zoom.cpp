@@ -22,14 +22,6 @@ constexpr float RestingStep = 0.001f;
 
 }  // namespace
 
-void PanAndZoom::FullRate::Hold() {
-    if (!std::exchange(held_, true)) SettingsManager::SetRenderIntervalFull();
-}
-
-void PanAndZoom::FullRate::Release() {
-    if (std::exchange(held_, false)) SettingsManager::SetRenderIntervalReduced();
-}
-
 void PanAndZoom::OnCreate() {
     mainCamera_ = GetObject().Get<Camera>();
     PlaceAt(Position());
@@ -37,7 +29,7 @@ void PanAndZoom::OnCreate() {
 }
 
 void PanAndZoom::OnDisable() {
-    for (FullRate* rate : {&dragRate_, &pinchRate_, &panRate_, &followRate_, &flickRate_}) rate->Release();
+    for (FullRateRequest* rate : {&dragRate_, &pinchRate_, &panRate_, &followRate_, &flickRate_}) rate->Release();
 }
 
 void PanAndZoom::OnUpdate() {

@@ -50,16 +50,6 @@ protected:
     void OnCreate() override;
 
 private:
-    /// One request for full-rate drawing, which can be given up only by its holder and only once.
-    class FullRate {
-    public:
-        void Hold();
-        void Release();
-
-    private:
-        bool held_ = false;
-    };
-
     void OnUpdate() override;
     void OnDisable() override;
     void UpdatePan();
@@ -87,7 +77,7 @@ private:
     float velocityDeltaTime_ = 0;
     bool shouldPan_ = false;
     RoutineHandle panRoutine_, followRoutine_, flickRoutine_;
-    FullRate dragRate_, pinchRate_, panRate_, followRate_, flickRate_;
+    FullRateRequest dragRate_, pinchRate_, panRate_, followRate_, flickRate_;
 };
 
 }  // namespace tolvane
