@@ -22,7 +22,7 @@ namespace {
 constexpr float MinDepth = -2;
 constexpr float MaxDepth = 8;
 constexpr float OpaqueDepth = 2.4f;
-constexpr float RetreatPerSecond = 3.5f;
+constexpr float RetreatPerSecond = 2.5f;
 constexpr float MaxBodyCells = 1500;
 
 constexpr Color EdgeColor = Color::FromHex(0x8a9bb4);
