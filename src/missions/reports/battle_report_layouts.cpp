@@ -39,7 +39,7 @@ SceneObject& BattleReportListEntryTemplate() {
             Picture("icons/skull", 52).Bind(row->skull),
             Label(theme::Body).FillWidth().Bind(row->missionNameText),
         }).Gap(6).Size(280, 72).Padding(12, 4).Bind(row->openBattleReportButton),
-        IconButton("LocateReport", "icons/magnifier").Bind(row->magnifyingGlass),
+        IconButton("LocateReport", "icons/search").Bind(row->magnifyingGlass),
     });
     // clang-format on
 }
@@ -62,7 +62,7 @@ SceneObject& BattleReportLayout() {
                 Row({
                     Picture("", 64).Bind(view->resultIcon),
                     Label(theme::Heading).FillWidth().Bind(view->missionNameText),
-                    IconButton("LocateMission", "icons/magnifier").Bind(view->magnifyingGlass),
+                    IconButton("LocateMission", "icons/search").Bind(view->magnifyingGlass),
                 }).Gap(8).FillWidth(),
                 VerticalScroll(Column({
                     Adaptive({

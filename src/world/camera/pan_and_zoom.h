@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/foundation/static_reference.h"
+#include "core/settings/full_rate_request.h"
 
 namespace tolvane {
 
