@@ -133,7 +133,9 @@ TEST_F(MissionLocationTest, ARegeneratingMissionComesBackUntilAllThatAreBoundToI
     Raid(HeroID::Lernaean, First);
     EXPECT_TRUE(Reports().at(1)->GetLoot().resources.empty());
     EXPECT_EQ(Reports().at(1)->GetTotalExperience(), 0);
-    Raid(HeroID::Lernaean, Second);
+    Recruit(HeroID::GodOfBrutals, Veteran);
+    Raid(HeroID::GodOfBrutals, Second);
+    ASSERT_TRUE(Mission(Second).IsBeaten());
     game.Restart(2 * period);
     game.Wait(1);
     EXPECT_TRUE(Mission(First).AreAllBeaten());

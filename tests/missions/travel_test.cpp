@@ -2,6 +2,7 @@
 #include "missions/mission_fixture.h"
 #include "missions/replay/display_battle.h"
 #include "world/paths/path.h"
+#include "world/paths/pathing.h"
 
 namespace tolvane {
 namespace {
@@ -27,9 +28,7 @@ TEST_F(TravelTest, ASavedPartyResumesAtTheSamePlaceOnTheSameRoad) {
     const float distance = party.pathTraverser->GetPath()->Distance();
     game.Away(LegSeconds(party) * 0.9);
     Conquer({ShortCut});
-    ASSERT_LT(Send({HeroID::Aendia}, Far).pathTraverser->GetPath()->Distance(), distance - 1);
-    Parties()[1]->RemoveFromDestination();
-    Parties()[1]->EmergencyTermination();
+    ASSERT_LT(Pathing::FindPathFromTo(Home().GetObject(), Mission(Far).GetObject())->Distance(), distance - 1);
     game.Away(0);
     const Vec2 place = party.GetObject().Position();
     const float walked = party.pathTraverser->ElapsedTime;

@@ -43,14 +43,17 @@ SceneObject& MysteryCardTemplate() {
 
 SceneObject& MissionViewLayout() {
     const auto view = ViewRoot("MissionView", PanelType::Panel).With<MissionView>();
+    // Four cards to a row.
+    view->selectableHeroCardSizeMultiplier = 0.77f;
+    view->selectedHeroCardSizeMultiplier = 0.77f;
     // clang-format off
     return view.Children({
         Window(view, Label(theme::Title).Bind(view->titleText), {
             Adaptive({
-                Inset(VerticalScroll(Grid().Gap(8).FillWidth().Bind(view->heroContainer))),
+                Inset(VerticalScroll(Grid().Gap(6).FillWidth().Bind(view->heroContainer))),
                 Column({
                     Label(theme::Heading).Bind(view->countText),
-                    HorizontalScroll(Row().Gap(8).Align(Anchor::Top).Bind(view->selectedHeroesContainer)),
+                    VerticalScroll(Grid().Gap(6).FillWidth().Bind(view->selectedHeroesContainer)),
                     Label(theme::Warning).Bind(view->tutorialText),
                     TextButton("SendHeroes", theme::RedButton, "MissionView/Send", "icons/attack")
                         .MinWidth(280).Bind(view->sendHeroesButton),
