@@ -73,7 +73,7 @@ TEST_F(WidgetTest, PagesSlideOnAfterALongDragAndBackAfterAShortOne) {
          {std::pair{-200.f, 0.5f}, {60.f, 0.5f}, {-200.f, 1.f}, {-400.f, 1.f}, {200.f, 0.5f}}) {
         const float x = pixels < 0 ? 500 : 40;
         game.Drag({x, y}, {x + pixels, y});
-        game.Wait(1);
+        game.Wait(5);
         EXPECT_NEAR(pages.GetObject().Get<ScrollView>()->NormalizedPosition().x, page, 0.001) << pixels;
     }
 }

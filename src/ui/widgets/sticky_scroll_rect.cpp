@@ -10,8 +10,10 @@ namespace tolvane {
 
 namespace {
 
-// Normalized units a second. Slower slides keep the player waiting.
-constexpr float SlowestSlide = 1.2f;
+// Normalized units a second.
+constexpr float SlowestRelease = 0.1f;
+/// For slides that no finger gives a speed: back after a short drag, and by the wheel.
+constexpr float SnapSpeed = 1.2f;
 
 }  // namespace
 
@@ -35,16 +37,16 @@ void StickyScrollRect::OnEndDrag(const PointerEvent& event) {
     const Vec2 velocity = Scroll().velocity / glm::max(Scroll().content->Size(), Vec2(1));
     if (glm::distance(startPoint_, endPoint) > dragThreshold) {
         const Vec2 next = GetNextStickyPointInDirection(startPoint_, endPoint, Normalized(endPoint - startPoint_));
-        ScrollToPoint(next, std::max(glm::length(velocity), SlowestSlide), true);
+        ScrollToPoint(next, std::max(glm::length(velocity), SlowestRelease), true);
     } else {
-        ScrollToPoint(ClosestStickyPoint(startPoint_), SlowestSlide, true);
+        ScrollToPoint(ClosestStickyPoint(startPoint_), SnapSpeed, true);
     }
 }
 
 void StickyScrollRect::OnWheel(float notches) {
     if (scrollTween_) return;
     const int next = GetStickyPointIndexClosestToPoint(targetPoint_) + (notches < 0 ? 1 : -1);
-    ScrollToPoint(stickyPoints.at(std::clamp(next, 0, static_cast<int>(stickyPoints.size()) - 1)), SlowestSlide, true);
+    ScrollToPoint(stickyPoints.at(std::clamp(next, 0, static_cast<int>(stickyPoints.size()) - 1)), SnapSpeed, true);
 }
 
 void StickyScrollRect::ScrollToPoint(Vec2 point, float duration, bool useSpeedInsteadOfDuration) {
