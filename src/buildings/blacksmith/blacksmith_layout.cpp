@@ -3,6 +3,7 @@
 #include "buildings/blacksmith/blacksmith_menu.h"
 #include "buildings/blacksmith/blacksmith_view.h"
 #include "buildings/blacksmith/forge_claim_popup.h"
+#include "heroes/widgets/gold_balance.h"
 #include "ui/layout/kit.h"
 #include "ui/popups/popup_layouts.h"
 #include "ui/widgets/purchase_button.h"
@@ -42,7 +43,8 @@ SceneObject& BlacksmithViewLayout() {
     return view.Children({
         Window(view, Term(theme::Title, "BlacksmithMenu/Forge"), {
             Term(theme::Note, "BlacksmithView/Hint"),
-            Inset(VerticalScroll(entries).MaxHeight(860)),
+            Inset(VerticalScroll(entries).MaxHeight(810)),
+            Node(GoldBalanceLayout()),
         }),
     });
     // clang-format on
@@ -66,12 +68,8 @@ SceneObject& BlacksmithMenuLayout() {
 
 SceneObject& ForgeClaimPopupLayout() {
     const auto popup = Stack().With<ForgeClaimPopup>();
-    SceneObject& root = EffectPopupLayout(*popup);
-    SceneObject& caption = popup->textComponent->GetObject();
-    SceneObject& stats = Label(theme::Title).Bind(popup->statsText);
-    stats.SetParent(caption.Parent());
-    stats.SetSiblingIndex(caption.SiblingIndex() + 1);
-    return root;
+    EffectPopupLayout(*popup);
+    return popup.Children({Label(theme::Banner).Bind(popup->statsText).Offset(0, 180)});
 }
 
 }  // namespace tolvane

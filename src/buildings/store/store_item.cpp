@@ -57,7 +57,7 @@ void StoreItem::Clear() {
 
 void StoreItem::ShowItem() {
     GetObject().SetName(item_ ? fmt::format("Item:{}", item_->ItemID()) : "EmptyCell");
-    itemImage->SetActive(item_ != nullptr);
+    picture->SetActive(item_ != nullptr);
     itemImage->sprite = item_ ? item_->GetIconSprite() : nullptr;
     itemLevelImage->sprite = item_ ? item_->ItemLevelSprite() : nullptr;
     itemStatsUI->SetStats(item_.get());

@@ -23,6 +23,8 @@ public:
     static constexpr float Width = 98;
 
     Handle<SceneObject> selectionFrame;
+    /// Holds the two images.
+    Handle<SceneObject> picture;
     Handle<Image> itemImage;
     Handle<Image> itemLevelImage;
     Handle<ItemStatsUI> itemStatsUI;
@@ -54,7 +56,7 @@ private:
 
     std::shared_ptr<Item> item_;
     StoreItemType type_ = StoreItemType::Empty;
-    NewBadge newLabel_;
+    NewBadge newLabel_{{-6, 6}};
 };
 
 SceneObject& StoreItemLayout();

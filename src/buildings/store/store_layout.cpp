@@ -27,9 +27,11 @@ SceneObject& StoreItemLayout() {
     // clang-format off
     return cell.Arrange(Arrangement::Column).Align(Anchor::Top).Width(StoreItem::Width).Padding(4, 8).Children({
         Picture("ui/slot").Floating().Fill(),
-        Picture("", 72).Bind(cell->itemImage).Children({
-            Picture("", 30).Bind(cell->itemLevelImage).Floating(Anchor::BottomLeft).Offset(-8, 0),
-        }),
+        Stack({
+            ItemGlow(StoreItem::Width),
+            Picture("", 72).Bind(cell->itemImage),
+            Picture("", 30).Bind(cell->itemLevelImage).At(Anchor::BottomLeft).Offset(-8, 0),
+        }).Size(72).Bind(cell->picture),
         ItemStats(theme::SmallNumber).Bind(cell->itemStatsUI).Arrange(Arrangement::Column).Gap(-4).FillHeight(),
         Label(theme::CellPrice).Bind(purchase->textComponent).Bind(cell->priceLabel).FillWidth(),
         Picture("ui/highlight").Bind(cell->selectionFrame).Floating().Fill().Margin(-6).Hidden(),
@@ -41,6 +43,8 @@ SceneObject& StoreViewLayout() {
     const auto view = ViewRoot("StoreView", PanelType::Panel).With<StoreView>();
     const auto buySell = PriceButton("BuySell", theme::GreenButton, "StoreView/Buy").Bind(view->buySellButton);
     const float gridWidth = StoreView::Columns * (StoreItem::Width + CellGap) - CellGap;
+    // The padding is for the badges of the first row.
+    const Box grid = Grid().Gap(CellGap).Width(gridWidth + 1).Padding({0, 14, 0, 4});
     // clang-format off
     return view.Children({
         Window(view, Term(theme::Title, "Locations/Names/Store"), {
@@ -50,15 +54,15 @@ SceneObject& StoreViewLayout() {
                         TabButton("BuyTab", "StoreView/Buy").Bind(view->buyTabButton),
                         TabButton("SellTab", "StoreView/Sell").Bind(view->sellTabButton),
                     }).Gap(8).FillWidth(),
-                    Inset(VerticalScroll(Grid().Gap(CellGap).Width(gridWidth + 1).Bind(view->itemsContainer))
-                        .Bind(view->scrollRect).MaxHeight(600)),
+                    Inset(VerticalScroll(grid.Bind(view->itemsContainer)).Bind(view->scrollRect)
+                        .Height(550).InLandscape().Height(480)),
                 }).FillWidth().InLandscape().Width(636),
                 Column({
                     Row({
-                        FilterButton(*view, ItemType::HandHeld, "Weapons", "icons/slot_hand"),
-                        FilterButton(*view, ItemType::ChestArmor, "Armor", "icons/slot_chest"),
-                        FilterButton(*view, ItemType::Helmet, "Helmets", "icons/slot_helmet"),
-                        FilterButton(*view, ItemType::Pants, "Pants", "icons/slot_pants"),
+                        FilterButton(*view, ItemType::HandHeld, "Weapons", "items/frost_axe"),
+                        FilterButton(*view, ItemType::ChestArmor, "Armor", "items/silver_plate"),
+                        FilterButton(*view, ItemType::Helmet, "Helmets", "items/silver_winged_helm"),
+                        FilterButton(*view, ItemType::Pants, "Pants", "items/silver_greaves"),
                     }).Gap(8).FillWidth().Bind(view->filters),
                     Term(theme::Note, "StoreView/SellHint").Bind(view->leftDecorations).MinHeight(76),
                     Row({

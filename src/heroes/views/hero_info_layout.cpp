@@ -39,8 +39,10 @@ SceneObject& HeroInfoLayout() {
                 }).Gap(8).FillWidth().InLandscape().Width(416),
                 Column({
                     EquipmentSlots(*view),
-                    Inset(VerticalScroll(Label(theme::SkillList).Bind(view->skillsListText).Align(Anchor::TopLeft)
-                        .FillWidth().MinHeight(230))),
+                    Stack({
+                        VerticalScroll(Label(theme::SkillList).Bind(view->skillsListText).Align(Anchor::TopLeft)
+                            .FillWidth().MinHeight(210)),
+                    }).Background("ui/inset_dark").Padding(16).FillWidth(),
                     Label(theme::Body).Bind(view->battleStats),
                     Label(theme::Note).Bind(view->descriptionText),
                 }).Gap(6).FillWidth(),

@@ -33,7 +33,7 @@ Box RosterWindow(SceneObject& view, Node heroesTab, Node recruitTab, Node cards,
     return Window(view, Term(theme::Title, "HeroesMenu/Heroes"), {
         Column({
             Row({heroesTab, recruitTab}).Gap(8).FillWidth(),
-            Inset(VerticalScroll(cards).Height(850).InLandscape().Height(416)),
+            Inset(VerticalScroll(cards).Height(850).InLandscape().Height(400)),
         }).FillWidth(),
         Row(footer).Gap(16).FillWidth().Height(84),
     });
@@ -51,7 +51,7 @@ SceneObject& HeroesMenuLayout() {
             TabButton("RecruitTab", "HeroesMenu/Recruit").Bind(view->recruitTabButton),
             Column({
                 Term(theme::Note, "HeroesMenu/NoHeroes").Bind(view->noHeroesLabel).MinHeight(200),
-                Grid().Gap(12).Align(Anchor::Top).FillWidth().Bind(view->heroContainer),
+                Grid().Gap(12).Align(Anchor::Top).FillWidth().Bind(view->heroContainer).InLandscape().Gap(3),
             }).FillWidth(),
             {Node(GoldBalanceLayout()), Counter().FillWidth(), Node(InstantHealAllButtonLayout())}),
     });

@@ -7,6 +7,8 @@
 
 namespace tolvane {
 
+Node ItemGlow(float side) { return Picture("fx/glow", side).Set(&Image::color, theme::Backlight); }
+
 Widget<ItemStatsUI> ItemStats(const TextStyle& style) {
     const auto stats = Row().Gap(8).With<ItemStatsUI>();
     // clang-format off
@@ -24,6 +26,7 @@ Widget<ItemSlotUI> ItemSlotWidget(ItemSlotType slotType, float side, std::string
     // clang-format off
     slot.Align(Anchor::Top).Width(side).Children({
         Stack({
+            ItemGlow(side),
             Picture("").Bind(slot->itemSlotImage).Set(&Image::color, theme::Ghost).Size(side * 0.6f),
             Picture("").Bind(slot->itemImage).Size(side - 20).Hidden(),
             Picture("", 32).Bind(slot->itemLevelImage).Floating(Anchor::BottomLeft).Offset(2, 2).Hidden(),

@@ -36,7 +36,7 @@ public:
 private:
     ItemSlotType itemSlotType_ = ItemSlotType::Helmet;
     std::shared_ptr<Item> item_;
-    NewBadge newLabel_;
+    NewBadge newLabel_{{0, 12}};
 };
 
 }  // namespace tolvane

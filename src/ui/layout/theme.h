@@ -100,6 +100,7 @@ inline constexpr ButtonStyle Still{.pressedScale = 1};
 inline constexpr Color Vitality = Color::FromHex(0x8ce060);
 /// Tints the outline of what would fit an empty place.
 inline constexpr Color Ghost = Color::White().WithAlpha(0.45f);
+inline constexpr Color Backlight = Cream.WithAlpha(0.5f);
 /// Tints the picture of something locked.
 inline constexpr Color Locked = Color::FromHex(0x8a8078);
 /// For narrow places, where a late-game number must shrink further than other texts may.
@@ -114,7 +115,7 @@ inline constexpr TextStyle Gain = OneLine(Outlined(26, Brass));
 inline constexpr TextStyle CellPrice = Squeezable(OneLine(Outlined(20, Brass)));
 inline constexpr TextStyle BarCaption = Squeezable(SmallNumber);
 inline constexpr TextStyle Figure = OneLine(Inked(21));
-inline constexpr TextStyle SkillList = Inked(23);
+inline constexpr TextStyle SkillList = Inked(24, Cream);
 inline constexpr ButtonStyle CardButton{"ui/button_green", "ui/button_green_pressed", "ui/button_disabled", OneLine(Outlined(22)), {8, 6, 8, 14}};
 inline constexpr ButtonStyle Filter{"ui/button_wood", "ui/button_wood_pressed", "", Caption, {4, 4, 4, 12}};
 inline constexpr ButtonStyle ChosenFilter{"ui/button_blue", "ui/button_blue_pressed", "", Caption, {4, 4, 4, 12}};
