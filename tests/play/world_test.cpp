@@ -60,7 +60,9 @@ protected:
     }
     /// Gets through the steps of the tutorial that keep the HUD hidden.
     void RevealHud() {
-        StartSawMill(2, 1);
+        StartSawMill(1, 1);
+        game.Wait(1);
+        SawMill().SetResourceLevel(2);
         game.Wait(3);
     }
 };
@@ -234,17 +236,17 @@ TEST_F(WorldTest, TheBuildViewBadgesWhatHasBecomeAffordableAndSellsIt) {
 }
 
 TEST_F(WorldTest, TheMapFollowsTheFingerCoastsZoomsAndThenRests) {
-    const Vec2 from{400, 300}, to{250, 420};
-    const Vec2 grabbed = Camera::Main()->ScreenToWorld(from);
+    const Vec2 from{400, 850}, to{250, 730};
+    const Vec2 grabbed = Camera::Main()->ScreenToWorld(drive::Flipped(from));
     game.Drag(from, to);
-    EXPECT_LT(glm::distance(Camera::Main()->ScreenToWorld(to), grabbed), 0.01f);
+    EXPECT_LT(glm::distance(Camera::Main()->ScreenToWorld(drive::Flipped(to)), grabbed), 0.01f);
 
     const Vec2 afterDrag = CameraPosition();
     game.Drag({10, 600}, {300, 600});
     EXPECT_EQ(CameraPosition(), afterDrag) << "The screen's edge is left to the system";
     game.Drag(from, to, true);
     game.Wait(4);
-    EXPECT_GT(glm::distance(Camera::Main()->ScreenToWorld(to), grabbed), 6);
+    EXPECT_GT(glm::distance(Camera::Main()->ScreenToWorld(drive::Flipped(to)), grabbed), 6);
 
     for (int pinch = 0; pinch < 6; ++pinch) game.Pinch(200);
     const float closest = PanAndZoom::Instance()->closestSpan;
@@ -270,7 +272,7 @@ TEST_F(WorldTest, TappedBubblesPayOrBoostTheWagonsForAWhile) {
         const Handle<ResourceEvent> event = PrefabManager::Instance()->SpawnPrefab<ResourceEvent>(kind);
         event->Init({2, -3});
         game.Wait(0.2);
-        game.Tap(Camera::Main()->WorldToScreen({2, -2}));
+        game.Tap(drive::Flipped(Camera::Main()->WorldToScreen({2, -2})));
         return event;
     };
     const ResourceAmount before = Wallet().GetBalance();

@@ -67,6 +67,7 @@ void PanAndZoom::UpdatePan() {
         if (IsScreenPositionWithinBounds(pointer, true)) {
             shouldPan_ = true;
             panStartPosition_ = mainCamera_->ScreenToWorld(pointer);
+            velocity_ = {0, 0};
             dragRate_.Hold();
         }
     }
@@ -77,7 +78,9 @@ void PanAndZoom::UpdatePan() {
         EndDrag();
         return;
     }
-    PlaceAt(CalculatePanWorldPosition(pointer));
+    // A release is often reported a frame after the last movement, which must not count as the finger resting.
+    const bool moved = std::exchange(lastPointer_, pointer) != pointer;
+    if (moved || !Input::PanReleased()) PlaceAt(CalculatePanWorldPosition(pointer));
     if (Input::PanReleased()) {
         StartFlick();
         EndDrag();

@@ -73,6 +73,7 @@ private:
     float sizePerSpan_ = 0;
     /// The map point under the finger when the drag began.
     Vec2 panStartPosition_{0, 0};
+    Vec2 lastPointer_{0, 0};
     /// The last step of the drag, and how long its frame was.
     Vec2 velocity_{0, 0};
     float velocityDeltaTime_ = 0;

@@ -111,7 +111,7 @@ void ResourceLocation::SetResourceLevel(int level) {
     resourceLevel_ = std::max(0, std::min(level, LastLevel()));
     TextExtensions::SetLocText(*resourceLevelText, resourceLevel_ > 0 ? std::to_string(resourceLevel_) : "");
     resourceLevelShield->SetActive(resourceLevel_ > 0);
-    ShowLook(*resourceLocationFXRoot, resourceLocationFXPrefabs, resourceLevel_);
+    if (ShowLook(*resourceLocationFXRoot, resourceLocationFXPrefabs, resourceLevel_)) PlaceClickIndicator();
     CacheResources();
 }
 

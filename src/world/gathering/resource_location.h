@@ -107,6 +107,7 @@ private:
     void ReportMissingLevels() const;
     void SetUpgradeIcon(bool active);
     void SpawnClickIndicator();
+    void PlaceClickIndicator();
     void SpawnUpgradeIcon();
 
     std::vector<Handle<Wagon>> wagons_;

@@ -4,6 +4,7 @@
 
 #include "core/helpers/text_extensions.h"
 #include "engine/canvas/controls.h"
+#include "ui/layout/theme.h"
 #include "ui/localization/localization.h"
 #include "ui/navigation/ui_element_handler.h"
 #include "ui/text/sprite_text.h"
@@ -64,9 +65,17 @@ void ResourceLocationMenu::OpenMenu() {
 
 void ResourceLocationMenu::UpdateMenu() {
     if (!Shown()) return;
+    UpdateTextStyles();
     UpdateButtons();
     UpdateUpgradeButtonDescription();
     LocationMenu::UpdateMenu();
+}
+
+void ResourceLocationMenu::UpdateTextStyles() {
+    // Figures take their resource's colour: the pale ones need an outline on parchment, and brown would drown in one.
+    const bool pale = Shown()->resourceType != ResourceType::Wood;
+    label->textComponent->SetStyle(pale ? theme::Title : theme::OneLine(theme::Heading));
+    upgradeResourceLocationButton->descriptionText->SetStyle(pale ? theme::LightBody : theme::Body);
 }
 
 void ResourceLocationMenu::UpdateButtons() {

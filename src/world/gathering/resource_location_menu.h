@@ -38,6 +38,7 @@ private:
     /// Null while the menu shows nothing.
     ResourceLocation* Shown() const;
     void OnExploitClicked();
+    void UpdateTextStyles();
     void UpdateButtons();
     void UpdateUpgradeButtonDescription();
     void Step(int direction);

@@ -7,25 +7,28 @@ namespace tolvane {
 SceneObject& ResourceLocationMenuLayout() {
     const auto menu = MenuRoot("ResourceLocationMenu").With<ResourceLocationMenu>();
     menu->handler = menu.GetObject().Get<UiElementTweenedHandler>();
-    const auto upgrade = PriceButton("Upgrade", theme::GreenButton, "ResourceLocation/Buttons/Upgrade").Bind(menu->upgradeResourceLocationButton).Set(&PurchaseButton::textsAreTranslationTerms, false);
+    const auto upgrade = PriceButton("Upgrade", theme::GreenButton, "ResourceLocation/Buttons/Upgrade")
+                             .Bind(menu->upgradeResourceLocationButton)
+                             .Set(&PurchaseButton::textsAreTranslationTerms, false);
     // clang-format off
     return menu.Children({
-        MenuBody(MenuTitle().Bind(menu->label), {
+        MenuBody(Term(theme::Title, "ResourceLocation/Title"), {
+            // The label stands on parchment, since the colours of its figures are lost on the ribbon.
+            Row({
+                IconButton("Previous", "icons/arrow_left").Bind(menu->previousLocationButton),
+                MenuTitle().Bind(menu->label).FillWidth(),
+                IconButton("Next", "icons/arrow_right").Bind(menu->nextLocationButton),
+            }).Gap(8).FillWidth(),
             PushButton("Exploit", theme::GreenButton, {
                 Picture("icons/wagon", 56),
                 Label(theme::Caption).Bind(menu->exploitButtonText),
             }).Bind(menu->exploitButton).Gap(12).MinWidth(320).MinHeight(100),
+            Inset(Label(theme::LightBody).Bind(upgrade->descriptionText)).Bind(upgrade->descriptionContainer),
             Row({
-                IconButton("Previous", "icons/arrow_left").Bind(menu->previousLocationButton),
-                Stack({
-                    Inset(Label(theme::Body).Bind(upgrade->descriptionText)).Bind(upgrade->descriptionContainer).FillWidth(),
-                    FullyUpgradedBadge().Bind(menu->fullyUpgradedLabel),
-                }).FillWidth(),
-                IconButton("Next", "icons/arrow_right").Bind(menu->nextLocationButton),
-            }).Gap(12).FillWidth(),
-            Row({
+                PriceButton("BuyWagon", theme::BlueButton, "ResourceLocation/Buttons/BuyWagon")
+                    .Bind(menu->buyWagonButton).FillWidth(),
                 upgrade.FillWidth(),
-                PriceButton("BuyWagon", theme::BlueButton, "ResourceLocation/Buttons/BuyWagon").Bind(menu->buyWagonButton).FillWidth(),
+                FullyUpgradedBadge().Bind(menu->fullyUpgradedLabel),
             }).Gap(14).FillWidth(),
         }),
     });

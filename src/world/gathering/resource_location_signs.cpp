@@ -1,3 +1,7 @@
+// What a resource location shows over itself on the map.
+
+#include <algorithm>
+
 #include "core/foundation/prefab_manager.h"
 #include "engine/canvas/image.h"
 #include "ui/map/floating_building_icon.h"
@@ -6,12 +10,11 @@
 
 namespace tolvane {
 
-// What a resource location shows over itself on the map.
-
 namespace {
 
-constexpr Vec2 OpenSignSize{0.8f, 0.8f};
+constexpr Vec2 OpenSignSize{0.9f, 0.9f};
 constexpr Vec2 LockedSignSize = OpenSignSize * 0.5f;
+constexpr float SignOverlap = 0.3f;
 /// On the shoulder of the sign's pin, in its units.
 constexpr Vec2 UpgradeIconPosition{0.7f, 1.8f};
 constexpr float UpgradeIconScale = 0.8f;
@@ -48,15 +51,24 @@ void ResourceLocation::SetClickIndicator(bool force) {
 }
 
 void ResourceLocation::SpawnClickIndicator() {
-    clickIndicator = PrefabManager::Instance()->SpawnPrefab<FloatingBuildingIcon>(PrefabID::FloatingBuildingIcon, &GetObject());
+    clickIndicator =
+        PrefabManager::Instance()->SpawnPrefab<FloatingBuildingIcon>(PrefabID::FloatingBuildingIcon, &GetObject());
     clickIndicator->OnClick().AddListener(this, &Location::SelectLocation);
     if (Unlocked()) {
         clickIndicator->Init(GetClickIndicatorIcon(resourceType), OpenSignSize);
     } else {
         clickIndicator->Init(ResourceExtensions::GetIcon(resourceType), LockedSignSize);
     }
-    clickIndicator->StartHoverLocal(overrideDefaultClickIndicatorLocalPosition);
+    PlaceClickIndicator();
     SetUpgradeIcon(canAfford_);
+}
+
+void ResourceLocation::PlaceClickIndicator() {
+    if (!clickIndicator) return;
+    // The later looks are taller, and push the sign up.
+    Vec2 position = overrideDefaultClickIndicatorLocalPosition;
+    position.y = std::max(position.y, GetObject().ToLocal(GetMainSpriteBounds().max).y - SignOverlap);
+    clickIndicator->StartHoverLocal(position);
 }
 
 void ResourceLocation::SetUpgradeIcon(bool active) {

@@ -38,7 +38,8 @@ void Wagon::OnCreate() {
 
 void Wagon::Init(ResourceLocation& location) {
     resourceLocation_ = location;
-    if (const PathNode* door = Pathing::GetClosestNodeTo(location.GetObject())) GetObject().SetPosition(door->Position());
+    if (const PathNode* door = Pathing::GetClosestNodeTo(location.GetObject()))
+        GetObject().SetPosition(door->Position());
     ResourceEventManager::Instance()->ListenToChanges(this, &Wagon::UpdateResourceEvent);
     UpdateResourceEvent();
     load->sprite = LoadPicture(location.resourceType);
@@ -64,7 +65,8 @@ float Wagon::GetBaseRoundtripTime() const {
 void Wagon::UpdateSpeed() {
     const float base = BaseSpeed();
     float extra = 0;
-    for (const ResourceEventWagon* event : ResourceEventManager::Instance()->ActiveWagonEvents()) extra += event->GetExtraWagonSpeed(base);
+    for (const ResourceEventWagon* event : ResourceEventManager::Instance()->ActiveWagonEvents())
+        extra += event->GetExtraWagonSpeed(base);
     pathTraverser->SetSpeed(base + extra);
 }
 
@@ -107,12 +109,14 @@ void Wagon::StartLeg(Location& from, Location& to, float elapsedTime) {
 }
 
 void Wagon::OnArrived() {
+    // The next leg makes up for the early arrival, so that the yield does not depend on the frame rate.
+    const float start = -pathTraverser->ArrivedEarlyBy();
     if (!IsHeadingToCastle()) {
-        GoToCastle(0);
+        GoToCastle(start);
         return;
     }
     // It turns first, so that a save made by whoever hears of the gain cannot hold this trip a second time.
-    GoToResourceLocation(0);
+    GoToResourceLocation(start);
     DepositResourcesToCastle();
 }
 

@@ -42,15 +42,9 @@ SceneObject& AddInvitation(SceneObject& site) {
     SceneObject& rings = site.AddChild("Invitation");
     rings.SetLocalPosition(Vec2(0, 0.4f));
     rings.SetLocalScale({1, 0.5f});
-    rings
-        .Add<ParticleSystem>(ParticleSettings{.sprite = "fx/ring",
-                                              .rate = 0.9f,
-                                              .lifetime = {2},
-                                              .size = {2.6f},
-                                              .growth = 2.1f,
-                                              .startColor = theme::Cream})
-        .sortingLayer = SortingLayer::Default;
-    rings.Get<ParticleSystem>()->sortingOrder = SortingManager::BackOrder;
+    const ParticleSettings ripple{
+        .sprite = "fx/ring", .rate = 0.9f, .lifetime = {2}, .size = {2.6f}, .growth = 2.1f, .startColor = theme::Cream};
+    rings.Add<ParticleSystem>(ripple).sortingOrder = SortingManager::BackOrder;
     rings.SetActive(false);
     return rings;
 }
@@ -115,7 +109,7 @@ void SetUpCastle(Castle& castle, const Site& site, const LevelLooks& looks) {
     castle.resourceEventPSRoot = AddBoostSparkles(castle.GetObject(), 4.5f, 3.5f, 24);
 
     SceneObject& gains = castle.GetObject().AddChild("Gains");
-    gains.SetLocalPosition(Vec2(0, 0.8f));
+    gains.SetLocalPosition(Vec2(1.2f, -1.4f));
     gains.Add<ResourcePopupSpawner>().popupParent = gains;
 }
 
@@ -129,7 +123,7 @@ void SetUpResourceLocation(ResourceLocation& location, const Site& site, const L
                                                                 : ResourceType::Gold;
     location.exploitButtonTerm = "ResourceLocation/Buttons/Gather" + EnumName(location.resourceType);
     location.wagonCosts = std::move(wagonCosts);
-    location.overrideDefaultClickIndicatorLocalPosition = {0, 2.2f, 0};
+    location.overrideDefaultClickIndicatorLocalPosition = {0, 1.8f, 0};
     location.clickIndicatorEffect = AddInvitation(location.GetObject());
     location.resourceEventPSRoot = AddBoostSparkles(location.GetObject(), 3, 2, 12);
     AddLevelShield(location);

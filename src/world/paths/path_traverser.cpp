@@ -1,5 +1,6 @@
 #include "world/paths/path_traverser.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/foundation/debug_log.h"
@@ -96,6 +97,7 @@ Routine PathTraverser::Move() {
 }
 
 void PathTraverser::Arrive() {
+    arrivedEarlyBy_ = std::max(0.0f, TraversalTime - ElapsedTime);
     ElapsedTime = TraversalTime;
     PlaceAt(RequirePath().GetLocationByPercent(1).value());
     arriving_ = true;

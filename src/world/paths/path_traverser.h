@@ -31,6 +31,8 @@ public:
 
     /// A way of no length counts as walked.
     float ElapsedPercent() const { return TraversalTime > 0 ? ElapsedTime / TraversalTime : 1; }
+    /// An arrival comes up to a frame early: by this many seconds, the last time.
+    float ArrivedEarlyBy() const { return arrivedEarlyBy_; }
     /// Map units a second; it must be positive.
     float Speed() const { return speed_; }
     void SetSpeed(float speed) { UpdateSpeed(speed); }
@@ -78,6 +80,7 @@ private:
     void Arrive();
 
     float speed_ = 2;
+    float arrivedEarlyBy_ = 0;
     std::shared_ptr<Path> path_;
     RoutineHandle moveRoutine_;
     /// From StartMoving to StopMoving, and so beyond the arrival.

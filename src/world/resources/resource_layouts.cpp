@@ -19,8 +19,8 @@ SceneObject& ResourceCounterLayout(ResourceType type, bool hideWhenLocked) {
     return counter.FillWidth().MaxWidth(200).Height(60).Children({
         Row({
             Label(theme::Counter).Bind(counter->text).FillWidth().Align(Anchor::Right),
-        }).FillWidth().Height(52).Margin({12, 0, 0, 0}).Padding({38, 0, 12, 2}).Background("ui/pill"),
-        Picture(Icons[static_cast<int>(type)], 54).Floating(Anchor::Left).Offset(-2, 0),
+        }).FillWidth().Height(52).Margin({16, 0, 0, 0}).Padding({38, 0, 12, 2}).Background("ui/pill"),
+        Picture(Icons[static_cast<int>(type)], 54).Floating(Anchor::Left).Offset(2, 0),
     });
     // clang-format on
 }
@@ -29,7 +29,9 @@ SceneObject& ResourcePopupLayout() {
     SceneObject& root = SceneObject::Create("ResourcePopup");
     ResourcePopup& popup = root.Add<ResourcePopup>();
     popup.body = root.AddChild("Body");
-    MapCanvas(SortingLayer::Overlay, {Label(theme::Number).Bind(popup.resourceAmountText)}).GetObject().SetParent(popup.body);
+    MapCanvas(SortingLayer::Overlay, {Label(theme::Number).Bind(popup.resourceAmountText)})
+        .GetObject()
+        .SetParent(popup.body);
     return root;
 }
 

@@ -14,7 +14,7 @@ constexpr float RiseSeconds = 1.3f;
 constexpr float RiseHeight = 1.5f;
 constexpr float FadeSeconds = 0.4f;
 /// Popups take these places in turn, so that gains which come together can all be read.
-constexpr Vec2 Lanes[] = {{0, 0}, {1.1f, 0.75f}, {-1.1f, -0.7f}, {1.1f, -1.3f}, {-1.1f, 1.4f}};
+constexpr Vec2 Lanes[] = {{0.4f, 0}, {0.4f, -0.7f}, {-2.8f, 0.4f}, {0.4f, -1.4f}, {-2.8f, 1.1f}};
 
 }  // namespace
 

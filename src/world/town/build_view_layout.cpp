@@ -14,17 +14,18 @@ Widget<BuildingCard> Card(LocationID building) {
     card->background = card.GetObject().Get<Image>();
     // clang-format off
     return card.Width(600).Gap(12).Padding(18, 12).Children({
-        Picture("", 132).Bind(card->buildingImage),
+        Picture("", 132).Bind(card->buildingImage).InLandscape().Size(100),
         Column({
             Label(theme::Title).Bind(card->buildingName),
             IconButton("Info:" + name, "icons/info").Bind(card->infoButton),
         }).Gap(8).FillWidth(),
         Stack({
             Stack({
-                PriceButton("Build:" + name, theme::GreenButton, "BuildView/Build").Bind(card->purchaseButton),
-            }).Bind(card->label),
+                PriceButton("Build:" + name, theme::GreenButton, "BuildView/Build").Bind(card->purchaseButton)
+                    .FillWidth().Padding({8, 10, 8, 20}),
+            }).FillWidth().Bind(card->label),
             Row({Picture("icons/check", 44), Term(theme::LightBody, "BuildView/Built")}).Gap(8).Hidden().Bind(card->builtLabel),
-        }).MinWidth(200),
+        }).Width(220).InLandscape().Width(200),
     }).InLandscape().Width(476).Gap(4).Padding(12, 8);
     // clang-format on
 }
