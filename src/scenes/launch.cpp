@@ -14,6 +14,19 @@
 #include "ui/audio/audio_manager.h"
 
 namespace tolvane {
+namespace {
+
+/// Content that cannot be read leaves no scene to show a popup in, and the loading screen must not spin for ever.
+void BuildMainSceneOrQuit() {
+    try {
+        BuildMainScene();
+    } catch (const std::exception&) {
+        Runtime::Get().Quit(1);
+        throw;
+    }
+}
+
+}  // namespace
 
 void Launch(const LaunchOptions& options) {
     const Language language =
@@ -28,7 +41,7 @@ void Launch(const LaunchOptions& options) {
     runtime.RegisterScene(FirstSceneName,
                           [language] { SceneObject::Create("Bootstrap").Add<Bootstrap>().language = language; });
     runtime.RegisterScene(LoadingSceneName, LoadingSceneLayout);
-    runtime.RegisterScene(MainSceneName, BuildMainScene);
+    runtime.RegisterScene(MainSceneName, BuildMainSceneOrQuit);
     runtime.LoadScene(FirstSceneName);
 }
 

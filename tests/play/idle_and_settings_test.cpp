@@ -9,6 +9,7 @@
 #include "engine/scene/services.h"
 #include "heroes/items/potion_type.h"
 #include "play/game_test.h"
+#include "ui/hud/hud.h"
 #include "world/gathering/resource_location.h"
 #include "world/locations/location_manager.h"
 #include "world/town/castle.h"
@@ -51,7 +52,7 @@ TEST_F(IdleReportTest, OpensAfterMoreThanTwoMinutesAndClosesByTapOrBack) {
     game.Back();
     game.Wait(1);
     EXPECT_FALSE(ShowsReport());
-    EXPECT_TRUE(game.CanTap("Settings"));
+    EXPECT_TRUE(game.CanTap("Castle"));
 }
 
 TEST_F(IdleReportTest, EachAbsenceIsReplayedOnceAndWhole) {
@@ -83,10 +84,11 @@ TEST_F(IdleReportTest, DurationsShowTheirTwoLargestUnits) {
     EXPECT_EQ(TimeSpanExtensions::ToTranslatedString(TimeSpan::FromSeconds(3603)), "1h 0m 3s");
 }
 
+// The tutorial hides the settings button at first, so these open the window with the back button.
 using SettingsTest = GameTest;
 
 TEST_F(SettingsTest, PreferencesAreKeptWhenTheWindowCloses) {
-    game.Tap("Settings");
+    game.Back();
     for (const char* control : {"Music", "Graphics", "SFXVolume"}) game.Tap(control);
     game.Back();
     game.Kill();
@@ -95,7 +97,7 @@ TEST_F(SettingsTest, PreferencesAreKeptWhenTheWindowCloses) {
     EXPECT_EQ(Service<AudioMixer>().GetFloat("Music Volume"), -80);
     EXPECT_NEAR(*Service<AudioMixer>().GetFloat("SFX Volume"), -6, 0.2);
     EXPECT_EQ(Screen::Get().targetFrameRate, 30);
-    game.Tap("Settings");
+    game.Back();
     const SettingsView& view = *SettingsView::Instance();
     EXPECT_FALSE(view.musicToggle->IsOn());
     EXPECT_EQ(view.musicSlider->Value(), 1);
@@ -104,7 +106,7 @@ TEST_F(SettingsTest, PreferencesAreKeptWhenTheWindowCloses) {
 
 TEST_F(SettingsTest, AGiftCodePaysOnce) {
     for (const char* code : {"80613", "80613", "12345"}) {
-        game.Tap("Settings");
+        game.Back();
         game.Tap("Redeem");
         game.Tap("Input");
         game.Type(code);
@@ -116,7 +118,9 @@ TEST_F(SettingsTest, AGiftCodePaysOnce) {
 }
 
 TEST_F(SettingsTest, BackClosesThePrivacyPolicyBeforeTheWindow) {
-    game.Back();
+    HUD::Instance()->ToggleSettingsButton(true);
+    game.Wait(1);
+    game.Tap("Settings");
     game.Tap("PrivacyPolicy");
     EXPECT_FALSE(game.CanTap("Credits"));
     game.Back();

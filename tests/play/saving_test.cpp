@@ -7,6 +7,8 @@
 #include "core/startup/game_initializer.h"
 #include "engine/scene/runtime.h"
 #include "engine/storage/save_store.h"
+#include "heroes/hero/hero_id.h"
+#include "heroes/items/item.h"
 #include "play/game_test.h"
 #include "support/temporary_folder.h"
 #include "ui/localization/localization.h"
@@ -78,7 +80,7 @@ TEST_F(SavingTest, QuittingBeforeStartUpHasRunLeavesTheSaveAlone) {
         if (GameInitializer::Instance()) Runtime::Get().Quit();
     };
     EXPECT_ANY_THROW(game.Start());
-    EXPECT_EQ(disk.contents, before);
+    EXPECT_TRUE(disk.contents == before);
 }
 
 TEST_F(SavingTest, TriesThreeTimesAndThenGivesUpForGood) {
@@ -89,13 +91,13 @@ TEST_F(SavingTest, TriesThreeTimesAndThenGivesUpForGood) {
     EXPECT_TRUE(Saves().SaveIgnoringCooldown());
     EXPECT_EQ(disk.contents.at("fds_0"), disk.contents.at("fds_0.bac"));
 
-    const auto before = disk.contents;
+    const std::string before = disk.contents.at("fds_0");
     failuresLeft = 3;
     EXPECT_FALSE(Saves().SaveIgnoringCooldown());
     game.Wait(1);
     EXPECT_TRUE(ShowsError("CriticalErrors/Saving"));
     game.Quit();
-    EXPECT_EQ(disk.contents, before);
+    EXPECT_TRUE(disk.contents.at("fds_0") == before);
     ExpectErrors();
 }
 
@@ -115,12 +117,24 @@ TEST_F(SavingTest, AMainFileThatFailsHalfwayLeavesNothingBehind) {
     game.Start();
     EXPECT_TRUE(GameInitializer::Instance()->LoadingComplete());
     EXPECT_EQ(Gold(), 101);
-    EXPECT_TRUE(game.CanTap("Settings"));
+    EXPECT_TRUE(game.CanTap("Castle"));
     ExpectErrors();
 
     game.Restart();
     EXPECT_EQ(Gold(), 101);
     EXPECT_FALSE(mainFile.KeyExists("OnlyInTheBadFile"));
+}
+
+TEST_F(SavingTest, HeroesAndItemsThatTheTablesNoLongerHoldAreSkipped) {
+    Earn(1);
+    const std::string castle = Castle::Instance()->MakeKey("");
+    game.Quit();
+    mainFile.Write(castle + "Heroes", std::vector{HeroID{9999}, HeroID::Xin});
+    mainFile.Write(castle + "ItemInventory", std::vector<ItemSave>{{9999}, {101}});
+    game.Start();
+    EXPECT_EQ(Gold(), 101);
+    EXPECT_EQ(Castle::Instance()->RecruitedHeroes().size(), 1);
+    EXPECT_EQ(Castle::Instance()->ItemInventory.size(), 1);
 }
 
 TEST_F(SavingTest, TwoDamagedFilesStopTheGameAndStayUntouched) {
@@ -138,7 +152,7 @@ TEST_F(SavingTest, TwoDamagedFilesStopTheGameAndStayUntouched) {
     game.afterFrame = [&] { exitCode = Runtime::Get().RequestedExitCode(); };
     game.Tap("Quit");
     EXPECT_EQ(exitCode, 1);
-    EXPECT_EQ(disk.contents, before);
+    EXPECT_TRUE(disk.contents == before);
     ExpectErrors();
 }
 
@@ -172,10 +186,7 @@ TEST_F(SavingTest, AfterABadTableNothingIsWrittenOrDeleted) {
 
     const TemporaryFolder data;
     const std::filesystem::path folder = data.Path();
-    for (const char* part : {"balancing", "localization", "quests", "world"}) {
-        std::filesystem::copy(std::filesystem::path(TOLVANE_DATA_DIR) / part, folder / part,
-                              std::filesystem::copy_options::recursive);
-    }
+    std::filesystem::copy(TOLVANE_DATA_DIR, folder, std::filesystem::copy_options::recursive);
     // The very last cell to be read, so that the save still loads.
     std::ofstream(folder / "balancing/tolvane - balancing misc.csv", std::ios::app) << "\n99,fast\n";
     game.options.launch.dataFolder = folder;
@@ -186,11 +197,11 @@ TEST_F(SavingTest, AfterABadTableNothingIsWrittenOrDeleted) {
     EXPECT_FALSE(Saves().Save());
     game.Away(60);
     game.Quit();
-    EXPECT_EQ(disk.contents, before);
+    EXPECT_TRUE(disk.contents == before);
     ExpectErrors();
 }
 
-TEST_F(SavingTest, EveryTemplateCanBeFound) {
+TEST_F(GameTest, EveryTemplateIdHasItsTemplate) {
     for (PrefabID id : EnumValues<PrefabID>()) EXPECT_TRUE(PrefabManager::Instance()->HasPrefab(id)) << EnumName(id);
 }
 

@@ -36,7 +36,9 @@ SceneObject& PrivacyPolicyLayout() {
     return popup.Children({
         Backdrop(),
         Panel(Term(theme::Title, "Settings/PrivacyPolicy"), {
-            Inset(VerticalScroll(Term(theme::Body, "Settings/PrivacyText").Align(Anchor::TopLeft).FillWidth())),
+            Inset(VerticalScroll(Column({
+                Term(theme::Body, "Settings/PrivacyText").Align(Anchor::TopLeft).FillWidth(),
+            }).Padding(14, 12).FillWidth())),
             TextButton("ClosePrivacyPolicy", theme::WoodButton, "Buttons/Close")
                 .With<CloseButton>()
                 .Set(&CloseButton::closeType, CloseButton::CloseType::Destroy)

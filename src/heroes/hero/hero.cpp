@@ -24,28 +24,44 @@ void Hero::Init(HeroID heroID, Gender gender) {
     SetHealth(GetMaxHealth());
 }
 
-const Sprite* Hero::Portrait() const { return HeroFactory::GetPortrait(heroID_); }
+const Sprite* Hero::Portrait() const {
+    return HeroFactory::GetPortrait(heroID_);
+}
 
-std::string Hero::Name() const { return HeroFactory::GetName(heroID_); }
+std::string Hero::Name() const {
+    return HeroFactory::GetName(heroID_);
+}
 
-std::string Hero::Description() const { return HeroFactory::GetDescription(heroID_); }
+std::string Hero::Description() const {
+    return HeroFactory::GetDescription(heroID_);
+}
 
-Gender Hero::GetGender() const { return HeroFactory::GetGender(heroID_); }
+Gender Hero::GetGender() const {
+    return HeroFactory::GetGender(heroID_);
+}
 
-float Hero::GetCritRate() const { return GameBalancer::Instance()->GetHeroCritRate(level_); }
+float Hero::GetCritRate() const {
+    return GameBalancer::Instance()->GetHeroCritRate(level_);
+}
 
-float Hero::GetCritDamage() const { return GameBalancer::Instance()->GetHeroCritDamage(level_); }
+float Hero::GetCritDamage() const {
+    return GameBalancer::Instance()->GetHeroCritDamage(level_);
+}
 
 int Hero::GetAttackForLevel(int level) const {
-    return ClampToInt(SumEquipmentAndSkills(&Item::Attack, &HeroStatsSkill::Attack) + HeroFactory::GetBaseAttack(heroID_) + GameBalancer::Instance()->SumAttackStatsToLevel(level));
+    return ClampToInt(SumEquipmentAndSkills(&Item::Attack, &HeroStatsSkill::Attack) +
+                      HeroFactory::GetBaseAttack(heroID_) + GameBalancer::Instance()->SumAttackStatsToLevel(level));
 }
 
 int Hero::GetDefenceForLevel(int level) const {
-    return ClampToInt(SumEquipmentAndSkills(&Item::Defence, &HeroStatsSkill::Defence) + HeroFactory::GetBaseDefence(heroID_) + GameBalancer::Instance()->SumDefenceStatsToLevel(level));
+    return ClampToInt(SumEquipmentAndSkills(&Item::Defence, &HeroStatsSkill::Defence) +
+                      HeroFactory::GetBaseDefence(heroID_) + GameBalancer::Instance()->SumDefenceStatsToLevel(level));
 }
 
 int Hero::GetMaxHealthForLevel(int level) const {
-    return ClampToInt(SumEquipmentAndSkills(&Item::MaxHealth, &HeroStatsSkill::Health) + HeroFactory::GetBaseHealth(heroID_) + GameBalancer::Instance()->SumMaxHealthStatsToLevel(level) + AlchemistLab::Instance()->GetExtraHealth());
+    return ClampToInt(SumEquipmentAndSkills(&Item::MaxHealth, &HeroStatsSkill::Health) +
+                      HeroFactory::GetBaseHealth(heroID_) + GameBalancer::Instance()->SumMaxHealthStatsToLevel(level) +
+                      AlchemistLab::Instance()->GetExtraHealth());
 }
 
 std::int64_t Hero::SumEquipmentAndSkills(int (Item::*ofItem)() const, int (HeroStatsSkill::*ofSkill)() const) const {
@@ -54,7 +70,8 @@ std::int64_t Hero::SumEquipmentAndSkills(int (Item::*ofItem)() const, int (HeroS
         if (const Item* item = slot.GetItem().get()) sum += (item->*ofItem)();
     }
     for (const auto& skill : skills_) {
-        if (const auto* permanent = dynamic_cast<const HeroPermanentStatsSkill*>(skill.get())) sum += (permanent->*ofSkill)();
+        if (const auto* permanent = dynamic_cast<const HeroPermanentStatsSkill*>(skill.get()))
+            sum += (permanent->*ofSkill)();
     }
     return sum;
 }
@@ -105,16 +122,22 @@ void Hero::GainSkills() {
     }
 }
 
-void Hero::AddStartingSkill() { skills_.push_back(HeroFactory::GetSkill(heroID_, 1)); }
+void Hero::AddStartingSkill() {
+    skills_.push_back(HeroFactory::GetSkill(heroID_, 1));
+}
 
 const HeroSkill* Hero::GetSkill(HeroSkillID skillID) const {
     const auto found = std::ranges::find(skills_, skillID, &HeroSkill::ID);
     return found != skills_.end() ? found->get() : nullptr;
 }
 
-ItemSlot& Hero::GetItemSlotForSlotType(ItemSlotType slotType) { return items_.at(static_cast<std::size_t>(slotType)); }
+ItemSlot& Hero::GetItemSlotForSlotType(ItemSlotType slotType) {
+    return items_.at(static_cast<std::size_t>(slotType));
+}
 
-std::shared_ptr<Item> Hero::GetItemInSlot(ItemSlotType slotType) const { return items_.at(static_cast<std::size_t>(slotType)).GetItem(); }
+std::shared_ptr<Item> Hero::GetItemInSlot(ItemSlotType slotType) const {
+    return items_.at(static_cast<std::size_t>(slotType)).GetItem();
+}
 
 std::vector<const ItemSlot*> Hero::GetCompatibleItemSlots(ItemType itemType) const {
     std::vector<const ItemSlot*> slots;
@@ -164,9 +187,13 @@ void Hero::SetLocation(LocationType location) {
     OnLocationChange.Invoke(*this, location);
 }
 
-ResourceAmount Hero::RecruitCost() const { return HeroFactory::GetRecruitCost(heroID_); }
+ResourceAmount Hero::RecruitCost() const {
+    return HeroFactory::GetRecruitCost(heroID_);
+}
 
-bool Hero::IsRecruited() const { return Castle::Instance()->IsHeroRecruited(heroID_); }
+bool Hero::IsRecruited() const {
+    return Castle::Instance()->IsHeroRecruited(heroID_);
+}
 
 bool Hero::Recruit() {
     Castle& castle = *Castle::Instance();
@@ -183,13 +210,18 @@ bool Hero::Recruit() {
 }
 
 bool Hero::IsEligibleForInstantHealPotion() const {
-    return (location_ == LocationType::None || location_ == LocationType::Castle || location_ == LocationType::Hospital) && IsInjured();
+    return (location_ == LocationType::None || location_ == LocationType::Castle ||
+            location_ == LocationType::Hospital) &&
+           IsInjured();
 }
 
-bool Hero::IsEligibleForTreatment() const { return location_ == LocationType::Castle && IsInjured(); }
+bool Hero::IsEligibleForTreatment() const {
+    return location_ == LocationType::Castle && IsInjured();
+}
 
 bool Hero::ShouldShowForMissions() const {
-    return location_ == LocationType::None || location_ == LocationType::Castle || location_ == LocationType::Mission || location_ == LocationType::Hospital;
+    return location_ == LocationType::None || location_ == LocationType::Castle || location_ == LocationType::Mission ||
+           location_ == LocationType::Hospital;
 }
 
 bool Hero::IsEligibleForMissions() const {
@@ -197,13 +229,21 @@ bool Hero::IsEligibleForMissions() const {
     return location_ == LocationType::Castle;
 }
 
-bool Hero::IsEligibleForEquipmentChange() const { return Castle::Instance()->FindHero(heroID_).get() == this; }
+bool Hero::IsEligibleForEquipmentChange() const {
+    return Castle::Instance()->FindHero(heroID_).get() == this;
+}
 
-void Hero::SendToHospital() { Hospital::Instance()->CheckInPatient(*this); }
+void Hero::SendToHospital() {
+    Hospital::Instance()->CheckInPatient(*this);
+}
 
-void Hero::SendToHospitalIdle(float idleTimeLeft) { Hospital::Instance()->CheckInPatientIdle(*this, idleTimeLeft); }
+void Hero::SendToHospitalIdle(float idleTimeLeft) {
+    Hospital::Instance()->CheckInPatientIdle(*this, idleTimeLeft);
+}
 
-std::string Hero::MakeKey(std::string_view key) const { return fmt::format("Hero/{}/{}", static_cast<int>(heroID_), key); }
+std::string Hero::MakeKey(std::string_view key) const {
+    return fmt::format("Hero/{}/{}", static_cast<int>(heroID_), key);
+}
 
 void Hero::Save(SaveSettings& settings) const {
     std::vector<int> itemIDs;
@@ -217,10 +257,16 @@ void Hero::Save(SaveSettings& settings) const {
     settings.Write(MakeKey("Items"), itemIDs);
 }
 
+void Hero::SaveHomeAndHealed(SaveSettings& settings) const {
+    settings.Write(MakeKey("Location"), LocationType::Castle);
+    settings.Write(MakeKey("Health"), GetMaxHealth());
+}
+
 void Hero::Load(SaveSettings& settings) {
     location_ = settings.Read(MakeKey("Location"), LocationType::Castle);
     enemiesSlain = settings.Read(MakeKey("EnemiesSlain"), 0);
-    for (auto& item : ItemFactory::CreateSavedItems(settings.Read(MakeKey("Items"), std::vector<int>{}))) EquipItem(item);
+    for (auto& item : ItemFactory::CreateSavedItems(settings.Read(MakeKey("Items"), std::vector<int>{})))
+        EquipItem(item);
     SetHealth(settings.Read(MakeKey("Health"), GetMaxHealth()));
     // The maximum is known only when the lab, which loads later, has restored its research.
     CoroutineManager::RunNextFrame(Callback<>(this, &Hero::ClampHealth));

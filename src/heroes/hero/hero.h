@@ -107,6 +107,8 @@ public:
     // Saving. Level and skills are rebuilt from the experience.
     std::string MakeKey(std::string_view key) const;
     void Save(SaveSettings& settings) const;
+    /// Amends what Save wrote, for a new game plus. The hero itself stays as it is, in case that save fails.
+    void SaveHomeAndHealed(SaveSettings& settings) const;
     /// For a hero fresh from the factory, without starting stuff.
     void Load(SaveSettings& settings);
 

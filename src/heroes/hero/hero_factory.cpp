@@ -22,7 +22,9 @@ namespace {
 
 ProcessWide<OrderedMap<HeroID, BaseHeroData>> heroes;
 
-const BaseHeroData& DataOf(HeroID heroID) { return heroes->at(heroID); }
+const BaseHeroData& DataOf(HeroID heroID) {
+    return heroes->at(heroID);
+}
 
 /// A row of a type that this version does not know is left out.
 bool NamesUnknownHero(const BalancingCell& cell) {
@@ -41,7 +43,8 @@ BaseHeroData ReadHero(const BalancingRow& row) {
     data.heroID = static_cast<HeroID>(row["HeroID"].AsInt());
     data.gender = Required(row["Gender"].TryEnum<Gender>(), "Gender", data.heroID);
     for (std::size_t index = 0; index < data.skills.size(); ++index) {
-        data.skills[index] = Required(row[fmt::format("Skill{}", index + 1)].TryEnum<HeroSkillID>(), "a skill", data.heroID);
+        data.skills[index] =
+            Required(row[fmt::format("Skill{}", index + 1)].TryEnum<HeroSkillID>(), "a skill", data.heroID);
     }
     data.exclusiveChestReward = Required(row["ExclusiveChestReward"].TryBool(), "chest exclusive status", data.heroID);
     data.portraitID = row["PortraitID"].AsInt();
@@ -74,6 +77,10 @@ void LoadBalancing(const std::vector<BalancingRow>& rows) {
     }
 }
 
+bool IsValidHeroID(HeroID heroID) {
+    return heroes->contains(heroID);
+}
+
 std::string GetName(HeroID heroID) {
     return Localization::Translate(fmt::format("Beings/Heroes/Names/{}", static_cast<int>(DataOf(heroID).heroID)));
 }
@@ -86,15 +93,25 @@ const Sprite* GetPortrait(HeroID heroID) {
     return Sprite::Get("portraits/heroes/" + SnakeCase(EnumName(static_cast<HeroID>(DataOf(heroID).portraitID))));
 }
 
-Gender GetGender(HeroID heroID) { return DataOf(heroID).gender; }
+Gender GetGender(HeroID heroID) {
+    return DataOf(heroID).gender;
+}
 
-ResourceAmount GetRecruitCost(HeroID heroID) { return {ResourceType::Gold, DataOf(heroID).recruitCost}; }
+ResourceAmount GetRecruitCost(HeroID heroID) {
+    return {ResourceType::Gold, DataOf(heroID).recruitCost};
+}
 
-int GetBaseAttack(HeroID heroID) { return DataOf(heroID).baseAttack; }
+int GetBaseAttack(HeroID heroID) {
+    return DataOf(heroID).baseAttack;
+}
 
-int GetBaseDefence(HeroID heroID) { return DataOf(heroID).baseDefence; }
+int GetBaseDefence(HeroID heroID) {
+    return DataOf(heroID).baseDefence;
+}
 
-int GetBaseHealth(HeroID heroID) { return DataOf(heroID).baseHealth; }
+int GetBaseHealth(HeroID heroID) {
+    return DataOf(heroID).baseHealth;
+}
 
 std::shared_ptr<HeroSkill> GetSkill(HeroID heroID, int skillNumber) {
     const auto& skills = DataOf(heroID).skills;

@@ -48,6 +48,7 @@ namespace HeroFactory {
 
 void LoadBalancing(const std::vector<BalancingRow>& rows);
 
+bool IsValidHeroID(HeroID heroID);
 std::string GetName(HeroID heroID);
 std::string GetDescription(HeroID heroID);
 const Sprite* GetPortrait(HeroID heroID);

@@ -1,6 +1,7 @@
 #include "world/town/castle.h"
 
 #include "buildings/lab/alchemist_lab.h"
+#include "core/foundation/debug_log.h"
 #include "core/idle/idle_manager.h"
 #include "core/saving/persistence.h"
 #include "core/startup/game_initializer.h"
@@ -45,7 +46,8 @@ void Castle::OnAwake() {
     GameInitializer::Instance()->RunOnInitialized(this, [this] {
         SendHeroesToHospital();
         // More health to fill makes every hero a patient.
-        AlchemistLab::Instance()->OnAlchemistLabSkillResearched[AlchemistLabSkillType::HeroHealth].AddListener(this, &Castle::SendHeroesToHospital);
+        AlchemistLab::Instance()->OnAlchemistLabSkillResearched[AlchemistLabSkillType::HeroHealth].AddListener(
+            this, &Castle::SendHeroesToHospital);
     });
     SummaryMenu::Instance()->AddBuilding(*this);
     resourceEventParticles_.Record(resourceEventPSRoot);
@@ -133,14 +135,11 @@ void Castle::Save(SaveSettings& settings) {
 
 void Castle::SaveNewGamePlus(SaveSettings& settings) {
     Building::SaveNewGamePlus(settings);
-    for (const auto& hero : recruitedHeroes_) {
-        hero->SetLocation(LocationType::Castle);
-        hero->Revive();
-        hero->HealFull();
-    }
     ResourceAmount kept;
-    for (const ResourceType type : {ResourceType::Gold, ResourceType::Fragment}) kept.Set(type, Resources[type].Balance());
+    for (const ResourceType type : {ResourceType::Gold, ResourceType::Fragment})
+        kept.Set(type, Resources[type].Balance());
     SavePossessions(settings, kept);
+    for (const auto& hero : recruitedHeroes_) hero->SaveHomeAndHealed(settings);
 }
 
 void Castle::SavePossessions(SaveSettings& settings, const ResourceAmount& balance) {
@@ -166,6 +165,10 @@ void Castle::Load(SaveSettings& settings) {
     // The roster comes before the parties, which look their heroes up in it.
     recruitedHeroes_.clear();
     for (const HeroID id : settings.Read<std::vector<HeroID>>(MakeKey(HeroesKey))) {
+        if (!HeroFactory::IsValidHeroID(id)) {
+            DebugLog::Warning("Dropped the saved hero " + EnumName(id) + ", whom the catalogue no longer has");
+            continue;
+        }
         std::shared_ptr<Hero> hero = HeroFactory::CreateHero(id, false);
         hero->Load(settings);
         AddRecruitedHero(std::move(hero));
@@ -176,8 +179,10 @@ void Castle::Load(SaveSettings& settings) {
     Potions = settings.Read<std::map<PotionType, int>>(MakeKey(PotionsKey));
     ItemInventory.clear();
     for (const ItemSave& saved : settings.Read<std::vector<ItemSave>>(MakeKey(ItemsKey))) {
-        ItemInventory.push_back(ItemFactory::CreateItemCopy(saved.itemID));
-        ItemInventory.back()->hasBeenSeen = saved.hasBeenSeen;
+        for (const std::shared_ptr<Item>& item : ItemFactory::CreateSavedItems({saved.itemID})) {
+            item->hasBeenSeen = saved.hasBeenSeen;
+            ItemInventory.push_back(item);
+        }
     }
 }
 

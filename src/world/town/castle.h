@@ -56,7 +56,7 @@ public:
 
     void Save(SaveSettings& settings) override;
     void Load(SaveSettings& settings) override;
-    /// Keeps all but wood and stone, and brings every hero home in full health.
+    /// Keeps all but wood and stone, and saves every hero as at home in full health.
     void SaveNewGamePlus(SaveSettings& settings) override;
 
 protected:
