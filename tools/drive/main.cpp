@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include "build_settings.h"
+#include "core/foundation/data_folder.h"
 #include "drive/console.h"
 #include "drive/driver.h"
 #include "engine/platform/desktop_loop.h"
@@ -30,9 +31,11 @@ int Drive(const std::string& home, const DriverOptions& options, bool inWindow) 
     const InstanceLock lock(home);
     if (!lock.Acquired()) throw std::runtime_error("The game is already running on the saves in " + home);
     std::optional<Window> window;
-    if (inWindow)
+    if (inWindow) {
+        Sprite::LoadIndex(DataFolder::Baked("art"));
         window.emplace(
             Window::Settings{"Tolvane", std::string(build_settings::ApplicationId), "app/icon", options.size});
+    }
 
     DiskFiles files(home, DiskFiles::Flush::Skip);
     Driver driver(files, options);

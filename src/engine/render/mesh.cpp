@@ -1,6 +1,7 @@
 #include "engine/render/mesh.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/render/raster.h"
 
