@@ -27,8 +27,8 @@ Node ForgeEntry(int level) {
             Label(theme::Body).Bind(entry->levelText),
             Label(theme::Note).Bind(entry->forgeTimeText),
         }).Align(Anchor::Left).FillWidth(),
-        PriceButton(fmt::format("Forge:{}", level), theme::GreenButton, "").Bind(entry->purchaseButton),
-        Picture("icons/lock", 56).Margin({0, 0, 72, 0}).Bind(entry->padlock),
+        PriceButton(fmt::format("Forge:{}", level), theme::GreenButton, "").MinWidth(164).Bind(entry->purchaseButton),
+        Picture("icons/lock", 56).Margin({0, 0, 54, 0}).Bind(entry->padlock),
     }).InLandscape().Width(466);
     // clang-format on
 }
@@ -43,7 +43,7 @@ SceneObject& BlacksmithViewLayout() {
     return view.Children({
         Window(view, Term(theme::Title, "BlacksmithMenu/Forge"), {
             Term(theme::Note, "BlacksmithView/Hint"),
-            Inset(VerticalScroll(entries).MaxHeight(810)),
+            Inset(VerticalScroll(entries).MaxHeight(760)),
             Node(GoldBalanceLayout()),
         }),
     });

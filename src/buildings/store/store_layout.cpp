@@ -55,7 +55,7 @@ SceneObject& StoreViewLayout() {
                         TabButton("SellTab", "StoreView/Sell").Bind(view->sellTabButton),
                     }).Gap(8).FillWidth(),
                     Inset(VerticalScroll(grid.Bind(view->itemsContainer)).Bind(view->scrollRect)
-                        .Height(550).InLandscape().Height(480)),
+                        .Height(610).InLandscape().Height(480)),
                 }).FillWidth().InLandscape().Width(636),
                 Column({
                     Row({

@@ -7,7 +7,9 @@
 
 namespace tolvane {
 
-Node ItemGlow(float side) { return Picture("fx/glow", side).Set(&Image::color, theme::Backlight); }
+Node ItemGlow(float side) {
+    return Picture("fx/glow", side).Set(&Image::color, theme::Backlight);
+}
 
 Widget<ItemStatsUI> ItemStats(const TextStyle& style) {
     const auto stats = Row().Gap(8).With<ItemStatsUI>();
@@ -26,8 +28,8 @@ Widget<ItemSlotUI> ItemSlotWidget(ItemSlotType slotType, float side, std::string
     // clang-format off
     slot.Align(Anchor::Top).Width(side).Children({
         Stack({
-            ItemGlow(side),
-            Picture("").Bind(slot->itemSlotImage).Set(&Image::color, theme::Ghost).Size(side * 0.6f),
+            Stack({ItemGlow(side)}).Bind(slot->itemGlow).Hidden(),
+            Picture("").Bind(slot->itemSlotImage).Size(side * 0.6f),
             Picture("").Bind(slot->itemImage).Size(side - 20).Hidden(),
             Picture("", 32).Bind(slot->itemLevelImage).Floating(Anchor::BottomLeft).Offset(2, 2).Hidden(),
         }).Size(side).Background("ui/slot"),
@@ -81,7 +83,14 @@ SceneObject& ItemPreviewLayout() {
 }
 
 SceneObject& InventoryAmountIconLayout() {
-    constexpr ParticleSettings Sparkles{.sprite = "fx/spark", .rate = 5, .lifetime = {0.6f, 1}, .size = {14, 26}, .speed = {15, 35}, .direction = {70, 110}, .area = {70, 60}, .startColor = theme::Cream};
+    constexpr ParticleSettings Sparkles{.sprite = "fx/spark",
+                                        .rate = 5,
+                                        .lifetime = {0.6f, 1},
+                                        .size = {14, 26},
+                                        .speed = {15, 35},
+                                        .direction = {70, 110},
+                                        .area = {70, 60},
+                                        .startColor = theme::Cream};
     const auto icon = Stack().Name("InventoryAmountIcon").With<InventoryAmountIcon>();
     // clang-format off
     return icon.Size(100).Children({

@@ -20,6 +20,7 @@ void ItemSlotUI::SetItem(std::shared_ptr<Item> item) {
     itemSlotImage->SetActive(!filled);
     itemImage->sprite = filled ? item_->GetIconSprite() : nullptr;
     itemImage->SetActive(filled);
+    itemGlow->SetActive(filled);
     itemLevelImage->sprite = filled ? item_->ItemLevelSprite() : nullptr;
     itemLevelImage->SetActive(filled);
     itemStatsUI->SetStats(showItemStats ? item_.get() : nullptr);
@@ -27,7 +28,8 @@ void ItemSlotUI::SetItem(std::shared_ptr<Item> item) {
 
 void ItemSlotUI::UpdateNewLabel() {
     const auto deservesBadge = [this](const std::shared_ptr<Item>& item) {
-        return ItemExtensions::IsCompatible(itemSlotType_, item->Type()) && (alwaysShowNewLabel ? !item_ : !item->hasBeenSeen);
+        return ItemExtensions::IsCompatible(itemSlotType_, item->Type()) &&
+               (alwaysShowNewLabel ? !item_ : !item->hasBeenSeen);
     };
     newLabel_.Set(std::ranges::any_of(Castle::Instance()->ItemInventory, deservesBadge), GetObject());
 }

@@ -18,6 +18,7 @@ public:
     bool showItemStats = true;
     /// The outline shown while the slot is empty.
     Handle<Image> itemSlotImage;
+    Handle<SceneObject> itemGlow;
     Handle<Image> itemImage;
     Handle<Image> itemLevelImage;
     Handle<ItemStatsUI> itemStatsUI;
