@@ -10,6 +10,8 @@ SceneObject& ResourceLocationMenuLayout() {
     const auto upgrade = PriceButton("Upgrade", theme::GreenButton, "ResourceLocation/Buttons/Upgrade")
                              .Bind(menu->upgradeResourceLocationButton)
                              .Set(&PurchaseButton::textsAreTranslationTerms, false);
+    // Narrow sides leave room for two long figures.
+    constexpr Insets PricePadding{8, 10, 8, 20};
     // clang-format off
     return menu.Children({
         MenuBody(Term(theme::Title, "ResourceLocation/Title"), {
@@ -26,8 +28,8 @@ SceneObject& ResourceLocationMenuLayout() {
             Inset(Label(theme::LightBody).Bind(upgrade->descriptionText)).Bind(upgrade->descriptionContainer),
             Row({
                 PriceButton("BuyWagon", theme::BlueButton, "ResourceLocation/Buttons/BuyWagon")
-                    .Bind(menu->buyWagonButton).FillWidth(),
-                upgrade.FillWidth(),
+                    .Bind(menu->buyWagonButton).FillWidth().Padding(PricePadding),
+                upgrade.FillWidth().Padding(PricePadding),
                 FullyUpgradedBadge().Bind(menu->fullyUpgradedLabel),
             }).Gap(14).FillWidth(),
         }),
