@@ -1,5 +1,6 @@
 #pragma once
 
+#include "buildings/hospital/hospital.h"
 #include "engine/scene/runtime.h"
 #include "heroes/hero/hero.h"
 #include "heroes/hero/hero_factory.h"
@@ -43,6 +44,7 @@ protected:
     static TravelingHeroes& Send(const std::vector<HeroID>& heroes, LocationID to) {
         TravelingHeroes& party = TravelingHeroes::SpawnEmpty();
         party.AddHeroes(FindSavedHeroes(heroes));
+        for (const auto& hero : party.GetHeroes()) Hospital::Instance()->CheckOutPatient(*hero);
         party.MoveToLocation(Home(), Mission(to), 0);
         return party;
     }

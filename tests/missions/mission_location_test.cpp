@@ -119,6 +119,11 @@ TEST_F(MissionLocationTest, ARegeneratingMissionComesBackUntilAllThatAreBoundToI
     Recruit(HeroID::Lernaean, Veteran);
     const float period = Mission<TimedMissionLocation>(First).timeToRegenerate;
     const std::vector<int> fresh = EnemyHealths(First);
+    Mission<TimedMissionLocation>(Second).timeToRegenerate = 3900;
+    Mission(Second).SelectLocation();
+    game.Wait(1);
+    EXPECT_TRUE(game.Shows("01:05:00"));
+    game.Back();
 
     Raid(HeroID::Lernaean, First);
     EXPECT_FALSE(Reports().at(0)->GetLoot().resources.empty());
@@ -129,10 +134,10 @@ TEST_F(MissionLocationTest, ARegeneratingMissionComesBackUntilAllThatAreBoundToI
     EXPECT_TRUE(Mission(First).MissionAvailable());
     EXPECT_EQ(EnemyHealths(First), fresh);
 
-    Conquer({LocationID::MiniBossArea3});
     Raid(HeroID::Lernaean, First);
     EXPECT_TRUE(Reports().at(1)->GetLoot().resources.empty());
     EXPECT_EQ(Reports().at(1)->GetTotalExperience(), 0);
+    Conquer({LocationID::MiniBossArea3});
     Recruit(HeroID::GodOfBrutals, Veteran);
     Raid(HeroID::GodOfBrutals, Second);
     ASSERT_TRUE(Mission(Second).IsBeaten());

@@ -1,3 +1,4 @@
+#include "core/saving/persistence.h"
 #include "missions/battle/battle_log.h"
 #include "missions/mission_fixture.h"
 #include "missions/replay/display_battle.h"
@@ -76,6 +77,22 @@ TEST_F(TravelTest, AnAbsenceLongerThanARunningReplayEndsItAndStartsTheWalkHome) 
     game.Away(replay + 2);
     EXPECT_FALSE(Mission(Tower).IsShowingDisplayBattle());
     EXPECT_NEAR(party.pathTraverser->ElapsedTime, 2.3, 0.4);
+}
+
+TEST_F(TravelTest, ABattleOfTheCatchUpIsSavedOnceTheWholeAbsenceIsPaidOut) {
+    Recruit(HeroID::Xin, Veteran);
+    Send({HeroID::Xin}, Tower);
+    const DateTime left = game.clock.UtcNow();
+    DateTime savedByThen = DateTime::MinValue();
+    Mission(Tower).onBattleFinished.AddListener(&Home(), [&] { savedByThen = Persistence::Instance()->LastSaveTime(); });
+    game.Away(100);
+    EXPECT_NEAR((savedByThen - left).TotalSeconds(), 0, 1);
+
+    game.Kill();
+    game.Start();
+    EXPECT_THAT(Reports(), SizeIs(1));
+    EXPECT_THAT(Parties(), IsEmpty());
+    EXPECT_THAT(Reports().at(0)->GetBattleResult().battleLog->BattleLogEntries, IsEmpty()) << "It was fought again";
 }
 
 TEST_F(TravelTest, APartyThatFindsTheMissionBeatenIsTurnedBackUnpaid) {

@@ -43,9 +43,9 @@ SceneObject& MysteryCardTemplate() {
 
 SceneObject& MissionViewLayout() {
     const auto view = ViewRoot("MissionView", PanelType::Panel).With<MissionView>();
-    // Four cards to a row.
+    // Four cards to a row, and of a longer party the edge of the fifth slot.
     view->selectableHeroCardSizeMultiplier = 0.77f;
-    view->selectedHeroCardSizeMultiplier = 0.77f;
+    view->selectedHeroCardSizeMultiplier = 0.73f;
     // clang-format off
     return view.Children({
         Window(view, Label(theme::Title).Bind(view->titleText), {
@@ -53,7 +53,8 @@ SceneObject& MissionViewLayout() {
                 Inset(VerticalScroll(Grid().Gap(6).FillWidth().Bind(view->heroContainer))),
                 Column({
                     Label(theme::Heading).Bind(view->countText),
-                    VerticalScroll(Grid().Gap(6).FillWidth().Bind(view->selectedHeroesContainer)),
+                    HorizontalScroll(Row().Gap(4).Padding(0, 4).Align(Anchor::Top).Bind(view->selectedHeroesContainer))
+                        .Bind(view->selectedHeroesScroll),
                     Label(theme::Warning).Bind(view->tutorialText),
                     TextButton("SendHeroes", theme::RedButton, "MissionView/Send", "icons/attack")
                         .MinWidth(280).Bind(view->sendHeroesButton),

@@ -8,6 +8,7 @@
 #include "core/helpers/text_extensions.h"
 #include "core/saving/persistence.h"
 #include "engine/canvas/controls.h"
+#include "engine/canvas/scroll_view.h"
 #include "heroes/cards/being_card.h"
 #include "heroes/hero/hero.h"
 #include "missions/locations/mission_location.h"
@@ -17,6 +18,7 @@
 #include "ui/audio/audio_manager.h"
 #include "ui/localization/localization.h"
 #include "ui/navigation/view_stack.h"
+#include "ui/widgets/sticky_scroll_rect.h"
 #include "world/town/castle.h"
 
 namespace tolvane {
@@ -45,6 +47,7 @@ void MissionView::OnCreate() {
 void MissionView::OnEnable() {
     TextExtensions::SetLocText(*titleText, missionLocation->LocationName());
     ResetView();
+    selectedHeroesScroll->content->SetAnchoredPosition({0, 0});
     LoadHeroes();
     UpdateSendHeroesButton();
     UpdateTutorialText();
@@ -97,6 +100,7 @@ void MissionView::SelectHero(const std::shared_ptr<Hero>& hero) {
     BeingCard* slot = FindCard(selectedHeroes_, nullptr);
     if (slot && !FindCard(selectedHeroes_, hero.get())) {
         slot->SetBeing(hero);
+        ScrollRectExtensions::ScrollTo(*selectedHeroesScroll, RectTransform::Of(slot->GetObject()), 0.25f);
         if (BeingCard* card = FindCard(selectableHeroes_, hero.get())) card->OnSelectableCardSelected();
     }
     UpdateSendHeroesButton();

@@ -19,6 +19,7 @@ public:
     Handle<Text> titleText;
     Handle<Text> countText;
     Handle<SceneObject> selectedHeroesContainer;
+    Handle<ScrollView> selectedHeroesScroll;
     Handle<Button> sendHeroesButton;
     Handle<Text> tutorialText;
     float selectableHeroCardSizeMultiplier = 1;

@@ -64,13 +64,15 @@ SceneObject& BattleReportLayout() {
                     Label(theme::Heading).FillWidth().Bind(view->missionNameText),
                     IconButton("LocateMission", "icons/search").Bind(view->magnifyingGlass),
                 }).Gap(8).FillWidth(),
-                VerticalScroll(Column({
-                    Adaptive({
-                        Section(view->rewardsLabel, view->rewardsContainer).Bind(view->rewardsSection),
+                VerticalScroll(Adaptive({
+                    Column({
+                        Section(view->rewardsLabel, view->rewardsContainer).Bind(view->rewardsSection).Children({
+                            Term(theme::Warning, "BattleReportView/NotWon").Bind(view->notWonNote),
+                        }),
                         Section(view->casualtiesLabel, view->casualtiesContainer).Bind(view->casualtiesSection),
-                    }).Gap(12).FillWidth().Align(Anchor::Top),
+                    }).Gap(12).FillWidth().InLandscape().Width(360),
                     Grid().Gap(8).FillWidth().Bind(view->heroesContainer),
-                }).Gap(16).FillWidth()),
+                }).Gap(16).FillWidth().Align(Anchor::Top)).Bind(view->scroll),
                 TextButton("Continue", theme::GreenButton, "BattleReportView/Continue").Bind(view->continueButton),
             }),
         }),

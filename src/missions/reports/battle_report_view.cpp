@@ -7,6 +7,7 @@
 #include "core/helpers/text_extensions.h"
 #include "core/saving/persistence.h"
 #include "engine/canvas/controls.h"
+#include "engine/canvas/scroll_view.h"
 #include "heroes/cards/being_card.h"
 #include "heroes/hero/hero.h"
 #include "heroes/items/potion_type.h"
@@ -76,6 +77,7 @@ void BattleReportView::SetBattleReport(std::shared_ptr<BattleReport> report) {
 }
 
 void BattleReportView::SetupUI() {
+    scroll->content->SetAnchoredPosition({0, 0});
     SetupResultLabel();
     SetupHeroes();
     SetupRewards();
@@ -116,6 +118,7 @@ void BattleReportView::SetupRewards() {
     }
     const bool labelled = !loot.resources.empty() || !loot.items.empty();
     SetTerm(*rewardsLabel, labelled ? "BattleReportView/Rewards" : "");
+    notWonNote->SetActive(!battleReport_->GetBattleResult().heroesWon);
     rewardsSection->SetActive(labelled || !loot.potions.empty());
 }
 

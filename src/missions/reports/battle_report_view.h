@@ -17,9 +17,12 @@ public:
     Handle<Text> resultLabel;
     Handle<Image> resultIcon;
     Handle<Text> missionNameText;
+    Handle<ScrollView> scroll;
     Handle<SceneObject> heroesContainer;
     Handle<Text> rewardsLabel;
     Handle<SceneObject> rewardsContainer;
+    /// A defeat shows the rewards too, though it does not grant them.
+    Handle<SceneObject> notWonNote;
     Handle<Text> casualtiesLabel;
     Handle<SceneObject> casualtiesContainer;
     /// Hidden while they have nothing to show.

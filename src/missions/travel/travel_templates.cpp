@@ -11,7 +11,10 @@ namespace tolvane {
 SceneObject& TravelingHeroesTemplate() {
     SceneObject& root = SceneObject::Create("Party");
     auto& walker = root.Add<PathTraverser>();
-    root.Add<TravelingHeroes>().pathTraverser = walker;
+    auto& party = root.Add<TravelingHeroes>();
+    party.pathTraverser = walker;
+    // Far enough apart for every face to be seen.
+    party.perCharacterDelay = 0.5f;
     return root;
 }
 
