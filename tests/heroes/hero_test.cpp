@@ -4,12 +4,18 @@
 #include "core/balancing/game_balancer.h"
 #include "core/foundation/prefab_manager.h"
 #include "engine/canvas/controls.h"
+#include "engine/scene/runtime.h"
 #include "heroes/cards/being_card.h"
 #include "heroes/skills/hero_skills.h"
+#include "heroes/views/hero_summary_entry.h"
+#include "heroes/widgets/item_preview.h"
+#include "missions/locations/mission_location.h"
+#include "missions/travel/traveling_heroes.h"
 #include "play/town_test.h"
 #include "scenes/lab_reader.h"
 #include "support/temporary_folder.h"
 #include "ui/hud/hud.h"
+#include "ui/widgets/purchase_button.h"
 
 namespace tolvane {
 
@@ -149,6 +155,32 @@ TEST_F(HeroTest, ACardReplaysExperienceLevelByLevel) {
     EXPECT_EQ(card.experienceText->PlainText(), "230 / 300 XP");
     EXPECT_THAT(card.levelUpDescriptionText->GetText(), testing::StartsWith("+5"));
     EXPECT_THAT(card.newSkillText->PlainText(), HasSubstr("Riposte"));
+}
+
+TEST_F(HeroTest, ASummaryRowOffersTheRecallOnlyOnTheRoadFromTheStart) {
+    TravelingHeroes& party = TravelingHeroes::SpawnEmpty();
+    party.AddHero(Enlist(HeroID::Xin).Shared());
+    party.MoveToLocation(*Castle::Instance(), *Runtime::Get().FindAll<MissionLocation>().at(0), 0);
+    const auto newRowOffersRecall = [&party] {
+        auto& row = *PrefabManager::Instance()->SpawnPrefab<HeroSummaryEntry>(PrefabID::HeroSummaryEntry,
+                                                                              &HUD::Instance()->GetObject());
+        row.Init(party);
+        return row.instantReturnButton->IsActiveInScene();
+    };
+    EXPECT_TRUE(newRowOffersRecall());
+    ASSERT_TRUE(game.WaitUntil([&party] { return party.IsAtLocation(); }));
+    EXPECT_FALSE(newRowOffersRecall());
+}
+
+TEST_F(HeroTest, TheItemPreviewShowsOnlyWhatItWasLastGiven) {
+    ItemPreview::Instance()->PreviewItems({101, 102});
+    game.Wait(0.5);
+    EXPECT_TRUE(game.Shows("Rusty Sword") && game.Shows("Oak Club"));
+    game.Back();
+    ItemPreview::Instance()->PreviewItem(104);
+    game.Wait(0.5);
+    EXPECT_TRUE(game.Shows("Leather Vest"));
+    EXPECT_FALSE(game.Shows("Rusty Sword") || game.Shows("Oak Club"));
 }
 
 TEST(ResearchTree, FaultsAreRefusedWithTheirLine) {

@@ -17,7 +17,7 @@ protected:
     void OnStart() override;
 
 private:
-    NewBadge newLabel_{{-10, 22}};
+    NewBadge newLabel_;
 };
 
 }  // namespace tolvane

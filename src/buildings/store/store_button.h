@@ -16,7 +16,7 @@ protected:
     void OnStart() override;
 
 private:
-    NewBadge newLabel_{{-10, 22}};
+    NewBadge newLabel_;
 };
 
 }  // namespace tolvane

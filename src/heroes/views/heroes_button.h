@@ -18,7 +18,7 @@ protected:
 private:
     void UpdateNewLabel();
 
-    NewBadge newLabel_{{-10, 22}};
+    NewBadge newLabel_;
 };
 
 }  // namespace tolvane

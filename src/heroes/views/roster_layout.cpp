@@ -17,7 +17,9 @@ constexpr int MostPortraits = 10;
 
 Widget<HeroesCounter> Counter() {
     const auto label = Label(theme::Body);
-    const auto counter = label.With<HeroesCounter>().Set(&HeroesCounter::prefix, "HeroesMenu/Heroes").Set(&HeroesCounter::prefixIsTerm, true);
+    const auto counter = label.With<HeroesCounter>()
+                             .Set(&HeroesCounter::prefix, "HeroesMenu/Heroes")
+                             .Set(&HeroesCounter::prefixIsTerm, true);
     label.Bind(counter->counterText);
     return counter;
 }
@@ -95,7 +97,7 @@ SceneObject& HeroSummaryEntryLayout() {
         portraits.Children({Picture("", 48).Bind(entry->portraits.emplace_back())});
     }
     // clang-format off
-    return entry.FillWidth().Gap(8).Children({
+    return entry.FillWidth().MinHeight(116).Gap(8).Children({
         Column({
             Label(theme::Body).Bind(entry->destinationText).Align(Anchor::Left),
             portraits,
