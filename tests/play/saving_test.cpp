@@ -148,10 +148,8 @@ TEST_F(SavingTest, TwoDamagedFilesStopTheGameAndStayUntouched) {
 
     game.Away(600);
     game.Wait(1);
-    std::optional<int> exitCode;
-    game.afterFrame = [&] { exitCode = Runtime::Get().RequestedExitCode(); };
     game.Tap("Quit");
-    EXPECT_EQ(exitCode, 1);
+    EXPECT_EQ(game.ExitCode(), 1);
     EXPECT_TRUE(disk.contents == before);
     ExpectErrors();
 }

@@ -100,6 +100,7 @@ void Driver::Start() {
 
 void Driver::Quit() {
     RequireRunning();
+    exitCode_ = process_->runtime.RequestedExitCode().value_or(0);
     process_->runtime.NotifyQuit();
     process_->preferences.Save();
     Kill();

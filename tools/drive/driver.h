@@ -56,6 +56,8 @@ public:
     /// Quits if it is running, lets the time pass and starts again.
     void Restart(double secondsClosed = 0);
     bool IsRunning() const { return process_ != nullptr; }
+    /// Of the last orderly end.
+    int ExitCode() const { return exitCode_; }
 
     void Frame() { Frame(frameSeconds); }
     void Wait(double seconds);
@@ -100,6 +102,7 @@ private:
     Files& home_;
     std::unique_ptr<Process> process_;
     int launches_ = 0;
+    int exitCode_ = 0;
     DrawList drawList_;
     std::vector<std::string> errors_;
     Log::Listener previousListener_;

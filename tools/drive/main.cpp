@@ -46,7 +46,7 @@ int Drive(const std::string& home, const DriverOptions& options, bool inWindow) 
     for (std::string line; driver.IsRunning() && std::getline(std::cin, line);) {
         if (line.find_first_not_of(" \t\r") != line.npos) std::cout << console.Run(line) << std::endl;
     }
-    if (!driver.IsRunning()) return 0;
+    if (!driver.IsRunning()) return driver.ExitCode();
     if (!window) std::_Exit(0);
     return DesktopLoop(*window, [&](double seconds) { driver.clock.Advance(TimeSpan::FromSeconds(seconds)); }).Run();
 }
