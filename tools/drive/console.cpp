@@ -84,9 +84,40 @@ Json Selected(const Json& fields, const std::string& names) {
     return selected;
 }
 
+Json DescribeMoment(const Moment& moment) {
+    Json income;
+    for (const auto& [type, amount] : moment.incomePerHour) income[EnumName(type)] = amount;
+    return {{"event", moment.event},
+            {"played_seconds", RoundToLong(moment.playedSeconds)},
+            {"days", moment.days},
+            {"deeds", moment.deeds},
+            {"party", moment.partySize},
+            {"hero_level", moment.heroLevel},
+            {"item_level", moment.itemLevel},
+            {"income_per_hour", income}};
+}
+
+/// A player who is stuck still tells how far it came.
+Json Play(Player& player, const Goal& goal) {
+    Json fields;
+    try {
+        player.Play(goal);
+    } catch (const std::exception& error) {
+        fields = {{"ok", false}, {"why", error.what()}};
+    }
+    const Diary& diary = player.GetDiary();
+    fields["played_seconds"] = diary.PlayedSeconds();
+    fields["days"] = diary.Days();
+    fields["longest_wait_in_first_hour"] = diary.LongestWaitInFirstHour();
+    fields["empty_visits"] = diary.EmptyVisits();
+    fields["timeline"] = Json::array();
+    for (const Moment& moment : diary.Timeline()) fields["timeline"].push_back(DescribeMoment(moment));
+    return fields;
+}
+
 }  // namespace
 
-Console::Console(Driver& driver) : driver_(driver), monkeyRandom_(driver.options.seed) {}
+Console::Console(Driver& driver) : driver_(driver), monkeyRandom_(driver.options.seed), player_(driver) {}
 
 std::string Console::Run(std::string_view line) {
     line = Trimmed(line);
@@ -109,6 +140,7 @@ Json Console::Dispatch(std::string_view command, const std::string& arguments) {
     if (command == "look") return GlanceAtScreen();
     if (command == "state") return Selected(DescribeGame(), arguments);
     if (command == "battle") return RunTrialBattles(arguments);
+    if (command == "play") return Play(player_, ParseGoal(arguments));
     if (command == "screenshot") {
         driver_.Screenshot(arguments);
     } else if (command == "wait") {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "drive/game_state.h"
+#include "drive/player/player.h"
 #include "engine/math/math.h"
 #include "engine/math/random.h"
 
@@ -25,6 +26,7 @@ private:
 
     Driver& driver_;
     engine::Random monkeyRandom_;
+    Player player_;
 };
 
 /// Reads "540x1170". Throws std::runtime_error for anything else.

@@ -222,8 +222,13 @@ void Driver::Resize(Vec2 size) {
 
 void Driver::ScrollTo(std::string_view name) {
     RequireRunning();
+    ScrollTo(*RequireControl(name).object);
+}
+
+void Driver::ScrollTo(SceneObject& control) {
     constexpr int MostDrags = 100;
-    const Handle<SceneObject> target = RequireControl(name).object;
+    const std::string name = control.Name();
+    const Handle<SceneObject> target = control;
     const Handle<ScrollView> list = target->GetInParents<ScrollView>();
     for (int drags = 0; list && target && drags < MostDrags; ++drags) {
         const Rect window = Flipped(list->GetRect().ScreenRect()), box = Flipped(target->GetRect()->ScreenRect());

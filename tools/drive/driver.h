@@ -78,6 +78,7 @@ public:
     void Resize(Vec2 size);
     /// Drags the list that the control is in until the control is in view.
     void ScrollTo(std::string_view name);
+    void ScrollTo(SceneObject& control);
     /// Puts the camera on the location.
     void GoTo(std::string_view location);
 

@@ -114,20 +114,47 @@ void MakeNamesUnique(std::vector<ControlInfo>& controls) {
     }
 }
 
+/// Adds the controls of the objects that are wanted, in the order of the tree.
+template <class Filter>
+void Collect(const SceneObject& object, const Filter& isWanted, std::vector<ControlInfo>& controls) {
+    if (!object.IsActiveSelf()) return;
+    if (isWanted(object)) {
+        for (Component* component : object.Components()) {
+            if (!component->IsRunning() || !dynamic_cast<PointerHandler*>(component)) continue;
+            if (auto info = Describe(*component)) controls.push_back(std::move(*info));
+            break;
+        }
+    }
+    for (const SceneObject* child : object.Children()) Collect(*child, isWanted, controls);
+}
+
+/// Those within reach come first.
+template <class Roots, class Filter>
+std::vector<ControlInfo> Survey(const Roots& roots, const Filter& isWanted) {
+    std::vector<ControlInfo> controls;
+    for (const SceneObject* root : roots) Collect(*root, isWanted, controls);
+    std::ranges::stable_sort(controls, {}, &ControlInfo::reach);
+    return controls;
+}
+
+bool Anything(const SceneObject&) {
+    return true;
+}
+
 }  // namespace
 
 std::vector<ControlInfo> SurveyControls() {
-    std::vector<ControlInfo> controls;
-    for (const SceneObject* root : Runtime::Get().Roots()) {
-        root->VisitComponents(false, [&](Component* component) {
-            if (!component->IsRunning() || !dynamic_cast<PointerHandler*>(component)) return;
-            if (!controls.empty() && controls.back().object == &component->GetObject()) return;
-            if (auto info = Describe(*component)) controls.push_back(std::move(*info));
-        });
-    }
-    std::ranges::stable_sort(controls, {}, &ControlInfo::reach);
+    std::vector<ControlInfo> controls = Survey(Runtime::Get().Roots(), Anything);
     MakeNamesUnique(controls);
     return controls;
+}
+
+std::vector<ControlInfo> SurveyControls(std::string_view name) {
+    return Survey(Runtime::Get().Roots(), [name](const SceneObject& object) { return FitsPath(object, name); });
+}
+
+std::vector<ControlInfo> SurveyControlsUnder(const SceneObject& root) {
+    return Survey(std::array{&root}, Anything);
 }
 
 std::vector<TextInfo> SurveyTexts() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/prelude.h"
@@ -34,6 +35,10 @@ struct TextInfo {
 
 /// Every control that is shown, within reach or not, and whatever takes taps on the visible part of the map.
 std::vector<ControlInfo> SurveyControls();
+/// Only the controls that the name fits as a path. Much quicker than a whole survey; their names may repeat.
+std::vector<ControlInfo> SurveyControls(std::string_view name);
+/// Only the controls at or under that object; their names may repeat.
+std::vector<ControlInfo> SurveyControlsUnder(const SceneObject& root);
 /// Every text that is shown and at least partly on screen, even behind a panel.
 std::vector<TextInfo> SurveyTexts();
 
