@@ -162,7 +162,7 @@ void Slider::OnDrag(const PointerEvent& event) {
 void InputField::SetText(std::string text) {
     std::u32string letters = ToCodePoints(text);
     std::erase_if(letters, [](char32_t letter) { return letter < U' ' || letter == U'\x7f'; });
-    letters.resize(std::min(letters.size(), static_cast<std::size_t>(std::max(characterLimit, 0))));
+    if (characterLimit > 0 && std::ssize(letters) > characterLimit) letters.resize(characterLimit);
     text = FromCodePoints(letters);
     const bool changed = std::exchange(text_, text) != text;
     Refresh();

@@ -133,6 +133,7 @@ public:
     Handle<Text> label;
     /// Shown while the field is empty.
     Handle<Text> placeholder;
+    /// 0 for no limit.
     int characterLimit = 64;
     Event<const std::string&> OnValueChanged;
     Event<const std::string&> OnSubmit;

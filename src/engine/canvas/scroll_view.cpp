@@ -77,6 +77,8 @@ void ScrollView::OnUpdate() {
         return;
     }
 
+    // A finger put on the content catches it.
+    if (Input::PanPressed() && GetRect().ScreenRect().Contains(Input::PointerPosition())) velocity = {0, 0};
     velocity *= inertia && glm::length(velocity) > 4 ? std::pow(Coasting, seconds) : 0;
     position += velocity * seconds;
     const Vec2 inside = Limits().Clamp(position);

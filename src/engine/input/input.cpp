@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/controls.h"
 #include "engine/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/collider.h"
@@ -131,11 +132,20 @@ void OnFingerUp(const InputEvent& event) {
 
 void OnWheel(const InputEvent& event) {
     const RectTransform* box = Canvas::HitTest(event.position);
-    if (const SceneObject* scroller = box ? NearestWith<DragHandler>(&box->GetObject()) : nullptr) {
+    SceneObject* scroller = box ? NearestWith<DragHandler>(&box->GetObject()) : nullptr;
+    // A slider takes drags but has no use for the wheel, which goes on to the list around it.
+    while (scroller && scroller->Get<Slider>()) scroller = NearestWith<DragHandler>(scroller->Parent());
+    if (scroller) {
         Deliver(scroller, &DragHandler::OnWheel, event.amount);
     } else {
         state->zoom += event.amount * PinchPixelsPerNotch;
     }
+}
+
+void OnBackButton() {
+    // What is being held may be about to slide away or be covered.
+    if (state->press) AbandonPress(*state->press);
+    state->onBack.Invoke();
 }
 
 void Process(const InputEvent& event) {
@@ -144,7 +154,7 @@ void Process(const InputEvent& event) {
         case InputEvent::Kind::FingerMove: OnFingerMove(event); break;
         case InputEvent::Kind::FingerUp: OnFingerUp(event); break;
         case InputEvent::Kind::Wheel: OnWheel(event); break;
-        case InputEvent::Kind::Back: state->onBack.Invoke(); break;
+        case InputEvent::Kind::Back: OnBackButton(); break;
         default: state->onTyping.Invoke(event);
     }
 }

@@ -101,6 +101,7 @@ void Scene::FinishDestruction() {
     });
 
     // Everyone is told before anyone is freed, so that the handlers may still reach one another.
+    destroying_ = true;
     while (!doomed_.empty()) {
         for (std::size_t i = 0; i < doomed_.size(); ++i) {
             if (SceneObject* object = doomed_[i]) object->NotifyDestroyed();
@@ -113,6 +114,7 @@ void Scene::FinishDestruction() {
             delete object;
         }
     }
+    destroying_ = false;
 }
 
 void Scene::Clear(bool everything) {

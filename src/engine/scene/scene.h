@@ -49,6 +49,7 @@ private:
     std::vector<Handle<Component>> updating_;
     std::vector<Handle<Component>> fixedUpdating_;
     std::vector<Handle<SceneObject>> doomed_;
+    bool destroying_ = false;
     std::vector<DelayedDestruction> delayed_;
 };
 

@@ -74,6 +74,8 @@ void SceneObject::RetireAll() {
 
 void SceneObject::SetActive(bool active) {
     if (active == activeSelf_) return;
+    // Woken again by a handler, it would be freed with no OnDisable, and stay on the lists of things drawn and hit.
+    if (active && destroyPending_ && Scene::Current().destroying_) return;
     activeSelf_ = active;
     InvalidateParentLayout();
     if (UpdateActiveFlags()) SyncComponents();

@@ -1,6 +1,7 @@
 #include "ui/layout/kit.h"
 
 #include "core/helpers/text_extensions.h"
+#include "ui/audio/button_sound.h"
 #include "ui/hud/tweened_hud_element.h"
 #include "ui/layout/motion.h"
 #include "ui/localization/localization.h"
@@ -87,7 +88,8 @@ Box ViewRoot(std::string name, PanelType type) {
 }
 
 Widget<Button> Backdrop() {
-    return Stack().Name("Backdrop").Fill().Background("ui/white", theme::Shade).With<Button>(theme::Still);
+    const Box shade = Stack().Name("Backdrop").Fill().Background("ui/white", theme::Shade);
+    return shade.With<SilentButton>().With<Button>(theme::Still);
 }
 
 Box Panel(Node title, std::initializer_list<Node> content) {

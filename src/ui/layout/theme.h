@@ -21,6 +21,9 @@ inline constexpr Color Shade = Night.WithAlpha(0.62f);
 inline constexpr Color DeepShade = Night.WithAlpha(0.88f);
 /// The caption of a tab that is not open.
 inline constexpr Color Muted = Color::FromHex(0xcdbb9a);
+/// The summary tints its tabs instead of changing their pictures.
+inline constexpr Color ClosedTab{0.7f, 0.7f, 0.7f, 1};
+inline constexpr Color ClosedTabCaption{0.5f, 0.5f, 0.5f, 1};
 
 /// The glow of each chest.
 inline constexpr Color CommonGlow = Color::FromHex(0x9fe0ff);
@@ -116,7 +119,8 @@ inline constexpr TextStyle CellPrice = Squeezable(OneLine(Outlined(20, Brass)));
 inline constexpr TextStyle BarCaption = Squeezable(SmallNumber);
 inline constexpr TextStyle Figure = OneLine(Inked(21));
 inline constexpr TextStyle SkillList = Inked(24, Cream);
-inline constexpr ButtonStyle CardButton{"ui/button_green", "ui/button_green_pressed", "ui/button_disabled", OneLine(Outlined(22)), {8, 6, 8, 14}};
+inline constexpr ButtonStyle CardButton{
+    "ui/button_green", "ui/button_green_pressed", "ui/button_disabled", OneLine(Outlined(22)), {8, 6, 8, 14}};
 inline constexpr ButtonStyle Filter{"ui/button_wood", "ui/button_wood_pressed", "", Caption, {4, 4, 4, 12}};
 inline constexpr ButtonStyle ChosenFilter{"ui/button_blue", "ui/button_blue_pressed", "", Caption, {4, 4, 4, 12}};
 

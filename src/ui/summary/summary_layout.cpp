@@ -9,6 +9,9 @@ namespace {
 
 Node SummaryTab(SummaryMenu::Tab& tab, std::string name, std::string_view term) {
     const Widget<Button> button = TabButton(std::move(name), term).Bind(tab.button);
+    button->SetStyle(theme::Still);
+    tab.image = button.GetObject().Get<Image>();
+    tab.image->sprite = Sprite::Get(theme::SelectedTab.normal);
     tab.text = button.GetObject().GetInChildren<Text>();
     return button;
 }

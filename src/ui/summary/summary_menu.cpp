@@ -77,8 +77,8 @@ void SummaryMenu::OpenTab(const Tab& chosen) {
     for (const Tab* tab : {&resourcesTab, &heroesTab, &buildingsTab}) {
         const bool open = tab == &chosen;
         tab->container->SetActive(open);
-        tab->button->SetStyle(open ? theme::SelectedTab : theme::Tab);
-        tab->text->color = open ? Color::White() : theme::Muted;
+        tab->image->color = open ? Color::White() : theme::ClosedTab;
+        tab->text->color = open ? Color::White() : theme::ClosedTabCaption;
     }
     UpdateEmptyNote();
 }

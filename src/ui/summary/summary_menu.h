@@ -26,6 +26,7 @@ class SummaryMenu : public Component, public SceneSingleton<SummaryMenu>, public
 public:
     struct Tab {
         Handle<Button> button;
+        Handle<Image> image;
         Handle<Text> text;
         /// Holds the tab's rows.
         Handle<RectTransform> container;

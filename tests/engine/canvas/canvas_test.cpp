@@ -98,6 +98,9 @@ TEST_F(CanvasTest, OnlyTheFrontmostReachableButtonIsTapped) {
     Tap({540, 500});
     Drag({540, 500}, {700, 500});
     EXPECT_EQ(clicks, "ffb");
+    Send(Kind::FingerDown, {360, 500});
+    Send(Kind::Back);
+    Send(Kind::FingerUp, {360, 500});
     front->SetInteractable(false);
     Tap({360, 500});
     EXPECT_EQ(clicks, "ffb");
@@ -122,6 +125,18 @@ TEST_F(CanvasTest, AScrollViewGivesWayTakesDragsFromItsButtonsAndSpringsBack) {
     EXPECT_EQ(clicks, "2");
 }
 
+TEST_F(CanvasTest, AListWheelsOverItsSlidersAndAFingerCatchesAFling) {
+    Handle<ScrollView> scroll;
+    Show([&] { return VerticalScroll(Bar({.knob = "ui/slider_knob"}).Height(5000)).Bind(scroll); });
+    Input::Push({.kind = Kind::Wheel, .position = {360, 500}, .amount = -1});
+    Step();
+    EXPECT_GT(scroll->content->AnchoredPosition().y, 0);
+
+    scroll->velocity = {0, 2000};
+    Send(Kind::FingerDown, {360, 500});
+    EXPECT_EQ(scroll->velocity, Vec2(0));
+}
+
 TEST_F(CanvasTest, AnInputFieldTakesComposedAndPastedTextUpToItsLimit) {
     SimulatedDevice device;
     device.clipboard = "<s>\n12345";
@@ -137,6 +152,10 @@ TEST_F(CanvasTest, AnInputFieldTakesComposedAndPastedTextUpToItsLimit) {
     Send(Kind::Submit);
     EXPECT_EQ(field->label->PlainText(), "城<s>12");
     EXPECT_FALSE(Screen::Get().wantsTextInput);
+
+    field->characterLimit = 0;
+    field->SetText("as long as it likes");
+    EXPECT_EQ(field->GetText(), "as long as it likes");
 }
 
 TEST_F(CanvasTest, ADropdownOpensAListAndASliderFollowsTheFinger) {

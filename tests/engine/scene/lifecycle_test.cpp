@@ -1,6 +1,8 @@
+#include "engine/input/input.h"
 #include "engine/scene/collider.h"
 #include "engine/scene/process_wide.h"
 #include "engine/time/frame_time.h"
+#include "engine/time/tween.h"
 #include "support/runtime_test.h"
 
 namespace engine {
@@ -92,6 +94,43 @@ TEST_F(Lifecycle, SpawningWakesInsideTheCallAndDestroyingWaitsForTheEndOfTheFram
     EXPECT_FALSE(object);
     EXPECT_FALSE(child);
     EXPECT_THROW(child->Hear(), std::logic_error);
+}
+
+TEST_F(Lifecycle, ADestroyHandlerCannotWakeWhatIsBeingDestroyed) {
+    struct Waker : Component {
+        Handle<SceneObject> other;
+        void OnDestroy() override { other->SetActive(true); }
+    };
+    SceneObject& doomed = NewProbe("doomed").GetObject();
+    Waker& waker = SceneObject::Create("waker").Add<Waker>();
+    waker.other = doomed;
+    doomed.Destroy();
+    waker.GetObject().Destroy();
+    Step();
+    EXPECT_THAT(TakeTrace(), testing::EndsWith("doomed.update doomed.disable doomed.destroy "));
+}
+
+TEST_F(Lifecycle, AFrameRunsItsPhasesInOrder) {
+    struct Phases : Probe {
+        void OnFixedUpdate() override { Note("fixed"); }
+        Routine Wait() {
+            co_await NextFrame();
+            Note("routine");
+        }
+    };
+    Phases& old = SceneObject::Create("old").Add<Phases>();
+    Step();
+
+    TweenScale(old.GetObject(), 2, 0).OnComplete([&] { old.Note("tween"); });
+    old.StartRoutine(old.Wait());
+    old.GetObject().Destroy();
+    NewProbe("new");
+    Input::OnBack().AddListener(&old, &Probe::Hear);
+    Input::Push({.kind = InputEvent::Kind::Back});
+    TakeTrace();
+    runtime.Step(Time::FixedDeltaTime);
+    EXPECT_EQ(TakeTrace(),
+              "old.hear old.fixed new.start old.update new.update old.routine old.tween old.disable old.destroy ");
 }
 
 TEST_F(Lifecycle, LoadingASceneDestroysAllButTheKeptObjects) {
