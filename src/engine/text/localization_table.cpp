@@ -34,7 +34,7 @@ std::string LanguageKey(std::string_view name) {
 }
 
 std::string WithLineBreaks(std::string cell) {
-    for (std::size_t at = 0; (at = cell.find("\\n", at)) != std::string::npos;) cell.replace(at, 2, "\n");
+    for (std::size_t at = 0; (at = cell.find("\\n", at)) != std::string::npos;) cell.erase(at, 1)[at] = '\n';
     return cell;
 }
 
