@@ -20,8 +20,10 @@ constexpr double ReadingSeconds = 3;
 const SceneObject* PointedAtControl() {
     for (const SceneObject* arrow : TutorialManager::Instance()->CurrentHudArrows() | std::views::reverse) {
         if (!arrow || !arrow->IsActiveInScene()) continue;
-        const std::vector<ControlInfo> controls = SurveyControlsUnder(*arrow->Parent());
-        if (!controls.empty() && controls.front().reach == Reach::Tappable) return arrow->Parent();
+        for (const ControlInfo& control : SurveyControlsUnder(*arrow->Parent())) {
+            const bool onlyExplains = control.name.starts_with("Info:") || control.name.starts_with("Locate");
+            if (control.reach == Reach::Tappable && !onlyExplains) return control.object;
+        }
     }
     return nullptr;
 }
