@@ -24,7 +24,7 @@ using Kind = InputEvent::Kind;
 
 /// A longer gap between two frames was a system sleep, or as good as one.
 constexpr double LongestFrameSeconds = 5;
-constexpr int MinimisedPollMilliseconds = 500;
+constexpr int MinimisedPollMilliseconds = 1000;
 
 std::atomic<bool> signalled = false;
 
