@@ -7,6 +7,7 @@
 #include "ui/localization/localization.h"
 #include "ui/navigation/close_button.h"
 #include "ui/widgets/purchase_button.h"
+#include "world/locations/location_manager.h"
 
 namespace tolvane {
 
@@ -127,7 +128,9 @@ Box MenuRoot(std::string name) {
 }
 
 Box MenuBody(Node title, std::initializer_list<Node> content) {
-    return TitledFrame(title, content).FillWidth().Margin({6, RibbonOverhang, 6, 6}).BlocksPointer();
+    const Widget<Button> close = CornerButton("Close");
+    close->OnClick.AddListener(&*close, [] { LocationManager::Instance()->DeselectLocation(); });
+    return TitledFrame(title, content).FillWidth().Margin({6, RibbonOverhang, 6, 6}).BlocksPointer().Children({close});
 }
 
 Widget<VariableWidthLabel> MenuTitle() {

@@ -137,9 +137,7 @@ void Hands::CloseViews() {
 
 void Hands::ShowMap() {
     CloseViews();
-    if (!LocationManager::Instance()->SelectedLocation() || TryPress("Close")) return;
-    Tap(Flipped(BareGroundNear(DragArea().Center())));
-    Expect("the menu to close", [] { return !LocationManager::Instance()->SelectedLocation(); });
+    if (LocationManager::Instance()->SelectedLocation()) Press("Close");
 }
 
 void Hands::WidenView() {

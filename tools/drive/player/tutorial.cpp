@@ -14,7 +14,7 @@ namespace tolvane::drive {
 namespace {
 
 /// How long a newcomer takes over each thing that the steward shows.
-constexpr double ReadingSeconds = 3;
+constexpr double ReadingSeconds = 5;
 
 /// What the last of the arrows that are in sight points at; they are listed in the order in which they lead.
 const SceneObject* PointedAtControl() {
