@@ -19,8 +19,6 @@ inline constexpr Color Mended = Color::FromHex(0x7dea5a);
 inline constexpr Color Shade = Night.WithAlpha(0.62f);
 /// Behind a reward, which has no panel.
 inline constexpr Color DeepShade = Night.WithAlpha(0.88f);
-/// The caption of a tab that is not open.
-inline constexpr Color Muted = Color::FromHex(0xcdbb9a);
 /// The summary tints its tabs instead of changing their pictures.
 inline constexpr Color ClosedTab{0.7f, 0.7f, 0.7f, 1};
 inline constexpr Color ClosedTabCaption{0.5f, 0.5f, 0.5f, 1};
