@@ -27,7 +27,8 @@ void MissionMenu::OnEnable() {
 void MissionMenu::OnDisable() {
     if (Globals::IsQuittingOrReloading) return;
     StopTimer();
-    if (!ViewStack::Instance()->ShowingView()) HUD::Instance()->TweenToggleBottomRightMenu(true);
+    // Also under a view, which keeps the whole HUD out of sight: nothing else would bring the row back.
+    HUD::Instance()->TweenToggleBottomRightMenu(true);
 }
 
 MissionLocation* MissionMenu::Mission() const {
