@@ -2,6 +2,7 @@
 #include "engine/scene/runtime.h"
 #include "missions/locations/mission_location.h"
 #include "play/game_test.h"
+#include "world/gathering/resource_location.h"
 #include "world/locations/location_manager.h"
 #include "world/paths/pathing.h"
 
@@ -67,6 +68,15 @@ TEST_F(MapTest, OnTheOpenMapEveryLocationIsClearAndTheWayHomeIsNoDetour) {
     }
     constexpr float WalkingSpeed = 2;
     EXPECT_NEAR(WayTo(At(LocationID::BossArea8))->Distance() / WalkingSpeed, 120, 25);
+}
+
+TEST_F(MapTest, EverySitesWagonFindsItsRoadAgainAfterARestart) {
+    BeatEverything();
+    for (ResourceLocation* site : Runtime::Get().FindAll<ResourceLocation>()) site->Exploit();
+    game.Restart(600);
+    for (const ResourceLocation* site : Runtime::Get().FindAll<ResourceLocation>()) {
+        EXPECT_GT(site->GetResourcesPerMinute().GetValue(0), 0) << EnumName(site->locationID);
+    }
 }
 
 TEST_F(MapTest, EveryAreaDrawsInAFewBatchesAtTheFarthestZoom) {

@@ -2,12 +2,18 @@
 #include "core/foundation/prefab_manager.h"
 #include "core/saving/persistence.h"
 #include "core/settings/settings_manager.h"
+#include "engine/canvas/text.h"
+#include "engine/render/animator.h"
 #include "engine/render/camera.h"
 #include "engine/scene/runtime.h"
 #include "missions/locations/mission_location.h"
 #include "play/game_test.h"
+#include "services/ads/ad_manager.h"
+#include "services/publisher/desktop_pellimo.h"
+#include "ui/audio/audio_emitter.h"
 #include "ui/localization/localization.h"
 #include "ui/text/sprite_text.h"
+#include "world/areas/area_sentry.h"
 #include "world/camera/pan_and_zoom.h"
 #include "world/events/resource_event_manager.h"
 #include "world/events/resource_event_wagon.h"
@@ -17,6 +23,7 @@
 #include "world/paths/path_traverser.h"
 #include "world/resources/long_extensions.h"
 #include "world/resources/resource_amount_ui.h"
+#include "world/summary/summary_entry.h"
 #include "world/town/building_card.h"
 #include "world/town/castle.h"
 #include "world/town/purchasable_building.h"
@@ -58,6 +65,15 @@ protected:
         action();
         return WoodHeld() - before;
     }
+    static constexpr Vec2 BubbleSpot{2, -3};
+    Handle<ResourceEvent> SpawnBubble(PrefabID kind) {
+        const Handle<ResourceEvent> event = PrefabManager::Instance()->SpawnPrefab<ResourceEvent>(kind);
+        event->Init(BubbleSpot);
+        game.Wait(0.2);
+        return event;
+    }
+    void TapBubble() { game.Tap(drive::Flipped(Camera::Main()->WorldToScreen(BubbleSpot + Vec2(0, 1)))); }
+    static std::size_t Bubbles() { return Runtime::Get().FindAll<ResourceEvent>(true).size(); }
     /// Gets through the steps of the tutorial that keep the HUD hidden.
     void RevealHud() {
         StartSawMill(1, 1);
@@ -258,21 +274,19 @@ TEST_F(WorldTest, TheMapFollowsTheFingerCoastsZoomsAndThenRests) {
 }
 
 TEST_F(WorldTest, BubblesWaitForTheEastTowerAndComeOneAtATime) {
-    const auto bubbles = [] { return Runtime::Get().FindAll<ResourceEvent>(true).size(); };
     game.frameSeconds = 0.25;
-    EXPECT_FALSE(game.WaitUntil([&] { return bubbles() > 0; }, 300));
+    EXPECT_FALSE(game.WaitUntil([&] { return Bubbles() > 0; }, 300));
     Beat(LocationID::WatchTowerEast);
-    EXPECT_TRUE(game.WaitUntil([&] { return bubbles() > 0; }, 11));
-    EXPECT_FALSE(game.WaitUntil([&] { return bubbles() > 1; }, 600));
+    EXPECT_TRUE(game.WaitUntil([&] { return Bubbles() > 0; }, 11));
+    EXPECT_FALSE(game.WaitUntil([&] { return Bubbles() > 1; }, 600));
 }
 
 TEST_F(WorldTest, TappedBubblesPayOrBoostTheWagonsForAWhile) {
     const std::int64_t trip = StartSawMill(5, 1);
     const auto tapBubble = [&](PrefabID kind) {
-        const Handle<ResourceEvent> event = PrefabManager::Instance()->SpawnPrefab<ResourceEvent>(kind);
-        event->Init({2, -3});
-        game.Wait(0.2);
-        game.Tap(drive::Flipped(Camera::Main()->WorldToScreen({2, -2})));
+        const Handle<ResourceEvent> event = SpawnBubble(kind);
+        EXPECT_FALSE(event->audioSource->source.Clip().empty());
+        TapBubble();
         return event;
     };
     const ResourceAmount before = Wallet().GetBalance();
@@ -289,6 +303,110 @@ TEST_F(WorldTest, TappedBubblesPayOrBoostTheWagonsForAWhile) {
     game.Wait(21);
     EXPECT_FLOAT_EQ(wagon.ActualSpeed(), 3);
     EXPECT_EQ(SawMill().CachedResources()->Get(Wood), trip);
+}
+
+TEST_F(WorldTest, TheSuperWagonWaitsHiddenForAnAdAndStartsWhenThatHasBeenWatched) {
+    const std::int64_t trip = StartSawMill(5, 1);
+    game.frameSeconds = 0.1;
+    const int adsADay = std::exchange(GameBalancer::Instance()->MaxWagonAdsPerDay, 0);
+    const Handle<ResourceEvent> bubble = SpawnBubble(PrefabID::ResourceEventSuperWagon);
+    AdManager::Instance()->OnAdReady.Invoke(AdType::Gold);
+    EXPECT_FALSE(bubble->IsActiveInScene());
+
+    GameBalancer::Instance()->MaxWagonAdsPerDay = adsADay;
+    AdManager::Instance()->OnAdReady.Invoke(AdType::Wagon);
+    game.Wait(70);
+    ASSERT_TRUE(bubble && bubble->IsActiveInScene()) << "A bubble that had to wait has no time-out";
+
+    TapBubble();
+    game.Tap("OK");
+    EXPECT_EQ(SawMill().CachedResources()->Get(Wood), trip);
+    game.Wait(DesktopPellimo::RewardedSeconds);
+    EXPECT_EQ(SawMill().CachedResources()->Get(Wood), 6 * trip);
+    EXPECT_FLOAT_EQ(SawMill().Wagons()[0]->ActualSpeed(), 10.5f);
+    game.Wait(28);
+    EXPECT_TRUE(bubble);
+    game.Wait(3);
+    EXPECT_FALSE(bubble);
+    EXPECT_EQ(SawMill().CachedResources()->Get(Wood), trip);
+}
+
+TEST_F(WorldTest, AfterADeclinedAdBubblesRestUntilAnotherEventEnds) {
+    ResourceEventManager& events = *ResourceEventManager::Instance();
+    events.KillSpawnRoutine();
+    const Handle<ResourceEvent> declined = SpawnBubble(PrefabID::ResourceEventSuperWagon);
+    TapBubble();
+    game.Tap("Cancel");
+    Beat(LocationID::WatchTowerEast);
+    game.frameSeconds = 0.25;
+    EXPECT_FALSE(game.WaitUntil([] { return Bubbles() > 1; }, 400));
+    EXPECT_FALSE(declined->IsActiveInScene());
+    EXPECT_TRUE(events.ActiveResourceEvents().empty());
+
+    events.SpawnSuperChestWagonBuff();
+    game.Wait(46);
+    EXPECT_TRUE(game.WaitUntil([] { return Bubbles() > 1; }, 290));
+}
+
+TEST_F(WorldTest, OnlyAreasInViewShowTheirSceneryWhileWagonsRollEverywhere) {
+    const auto shown = [] {
+        std::vector<AreaID> areas;
+        for (const AreaSentry* sentry : Runtime::Get().FindAll<AreaSentry>(true)) {
+            if (sentry->areaParent->IsActiveInScene()) areas.push_back(sentry->areaID);
+        }
+        return areas;
+    };
+    const auto lookAt = [&](LocationID id) {
+        PanAndZoom::Instance()->PanCameraTo(At(id).GetObject().Position(), 0.5f);
+        game.Wait(2);
+    };
+    using testing::AllOf, testing::Contains, testing::Not;
+    StartSawMill(5, 1);
+    game.Wait(2);
+    EXPECT_EQ(LocationManager::Instance()->ActiveArea, AreaID::Vellor);
+    EXPECT_THAT(shown(), AllOf(Contains(AreaID::Vellor), Not(Contains(AreaID::AncientVolcano))));
+
+    lookAt(LocationID::BossArea8);
+    EXPECT_EQ(LocationManager::Instance()->ActiveArea, AreaID::AncientVolcano);
+    EXPECT_THAT(shown(), AllOf(Contains(AreaID::AncientVolcano), Not(Contains(AreaID::Vellor))));
+    EXPECT_GT(WoodGainedBy([&] { game.Wait(10); }), 0);
+
+    lookAt(LocationID::WallArea2);
+    EXPECT_THAT(shown(), testing::IsSupersetOf({AreaID::Vellor, AreaID::BloodWoods}));
+    EXPECT_THAT(shown(), Not(Contains(AreaID::AncientVolcano)));
+}
+
+TEST_F(WorldTest, AWagonKeepsItsDustAndSparksBehindItAndHasTurnedWhenItPays) {
+    StartSawMill(5, 1);
+    const Wagon& wagon = *SawMill().Wagons()[0];
+    LocationID savedTarget = LocationID::None;
+    Wallet()[Wood].ListenOnBalanceChanged(&SawMill(), [&] { savedTarget = wagon.Save().currentTarget; });
+    for (const bool loaded : {true, false}) {
+        game.Wait(0.5);
+        EXPECT_EQ(wagon.resourceAnimator->IsActiveInScene(), loaded);
+        for (const Animator* wake : {wagon.commonParticleAnimator, wagon.boostParticleAnimator}) {
+            const Vec2 up = wake->GetObject().LocalToWorld() * Vec2(0, 1) - Vec2(wake->GetObject().Position());
+            EXPECT_NEAR(glm::dot(Normalized(up), *wagon.pathTraverser->GetCurrentDirection()), -1, 0.001);
+        }
+        ASSERT_TRUE(game.WaitUntil([&] { return savedTarget != LocationID::None; }, 5));
+    }
+    EXPECT_EQ(savedTarget, LocationID::SawMill1) << "A save made on a gain must not hold that trip again";
+}
+
+TEST_F(WorldTest, ASummaryRowFollowsTheWalletAndTheBoost) {
+    StartSawMill(5, 1);
+    auto& row = *PrefabManager::Instance()->SpawnPrefab<ResourceSummaryEntry>(PrefabID::ResourceSummaryEntry);
+    row.Init(SawMill());
+    const std::int64_t price = SawMill().GetUpgradeCost()->Get(Wood);
+    for (const std::int64_t held : {price - 1, price, price + 5, price - 1}) {
+        Wallet()[Wood].SetBalance(held);
+        EXPECT_THAT(row.subText->GetText(), testing::HasSubstr(held < price ? "<color=red>" : "<color=white>"));
+    }
+    ResourceEventManager::Instance()->SpawnSuperChestWagonBuff();
+    game.Wait(1);
+    EXPECT_EQ(row.mainText->color, ResourceSummaryEntry::ResourceEventColor);
+    game.Wait(46);
+    EXPECT_EQ(row.mainText->color, Color::White());
 }
 
 TEST_F(WorldTest, FiguresAreAbbreviatedByThePreferredLanguageAndNeverRoundedUp) {

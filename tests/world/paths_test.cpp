@@ -38,6 +38,36 @@ TEST_F(PathsTest, AForkIsChosenByTheRemainderAlone) {
     EXPECT_EQ(Pathing::FindPathFromTo(start, Node(9, 9)), nullptr);
 }
 
+TEST_F(PathsTest, ASearchKeepsOffItsHistoryAndLeavesNoTraceForTheNext) {
+    PathNode &start = Node(0, 0), &direct = Node(0, 2), &detour = Node(5, 2), &end = Node(0, 4);
+    Road({&start, &direct, &end, &detour, &start});
+
+    std::set<PathNode*> history{&direct};
+    EXPECT_THAT(Pathing::FindPathFromTo(history, start, end)->Nodes(), testing::ElementsAre(&end, &detour, &start));
+    EXPECT_THAT(history, testing::UnorderedElementsAre(&direct, &start));
+    history.insert(&detour);
+    EXPECT_EQ(Pathing::FindPathFromTo(history, start, end), nullptr);
+    EXPECT_THAT(Pathing::FindPathFromTo(start, end)->Nodes(), testing::ElementsAre(&end, &direct, &start));
+}
+
+TEST_F(PathsTest, ACopiedNodeIsRelinkedToTheNearestOnceAndTheOriginalIsLeftAlone) {
+    PathNode &far = Node(0, 0), &original = Node(5, 0), &copy = Node(6, 0);
+    Road({&far, &original});
+    Step();
+    original.DuplicationCatcher();
+    EXPECT_THAT(original.neighbours, testing::ElementsAre(&far));
+
+    copy.instanceID = original.instanceID;
+    copy.neighbours = original.neighbours;
+    copy.DuplicationCatcher();
+    EXPECT_THAT(copy.neighbours, testing::ElementsAre(&original));
+    EXPECT_THAT(original.neighbours, testing::ElementsAre(&far, &copy));
+
+    copy.AddNeighbour(far);
+    copy.DuplicationCatcher();
+    EXPECT_EQ(copy.neighbours.size(), 2u);
+}
+
 TEST_F(PathsTest, PositionsAndDirectionsFollowTheSegmentsInBothDirections) {
     PathNode &start = Node(0, 0), &bend = Node(1, 0), &end = Node(1, 3);
     Road({&start, &bend, &end});

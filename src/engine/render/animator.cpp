@@ -13,8 +13,13 @@ void Animator::SetAnimations(std::shared_ptr<const AnimationSet> animations) {
     ShowFrame();
 }
 
+void Animator::BindFloat(std::string name, std::function<void(float)> pose) {
+    poses_[std::move(name)] = std::move(pose);
+}
+
 void Animator::SetFloat(std::string_view name, float value) {
     floats_.insert_or_assign(std::string(name), value);
+    if (const auto pose = poses_.find(name); pose != poses_.end()) pose->second(value);
     if (animations_) ShowFrame();
 }
 

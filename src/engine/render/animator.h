@@ -25,8 +25,8 @@ struct AnimationSet {
     std::vector<FlipBook> books;
 };
 
-/// Animates an object by named parameters: floats choose the flip-book that its SpriteRenderer shows, and triggers
-/// start the motions that its template has bound to them.
+/// Animates an object by named parameters: floats choose the flip-book that its SpriteRenderer shows or set a pose, and
+/// triggers start motions. Its template binds the poses and motions.
 class Animator : public Component {
 public:
     /// 0 holds the present frame.
@@ -34,6 +34,8 @@ public:
 
     /// Null shows nothing.
     void SetAnimations(std::shared_ptr<const AnimationSet> animations);
+    /// The pose is applied whenever the parameter is set.
+    void BindFloat(std::string name, std::function<void(float)> pose);
     void SetFloat(std::string_view name, float value);
 
     void BindTrigger(std::string name, std::function<Tween()> motion);
@@ -46,6 +48,7 @@ private:
 
     std::shared_ptr<const AnimationSet> animations_;
     std::map<std::string, float, std::less<>> floats_;
+    std::map<std::string, std::function<void(float)>, std::less<>> poses_;
     std::map<std::string, std::function<Tween()>, std::less<>> triggers_;
     Handle<SpriteRenderer> target_;
     Tween motion_;

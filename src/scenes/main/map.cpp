@@ -57,7 +57,7 @@ private:
         auto& sentry = AddZone(root, "Sentry", bounds.Grown(SceneryOverhang), AreaLayer).Add<AreaSentry>();
         sentry.areaID = area.id;
         sentry.areaParent = scenery.GetObject();
-        sentry.startEnabled = true;
+        sentry.startEnabled = bounds.Contains(world_.camera.start);
         AddZone(root, "Music", bounds, AudioZone::Layer).Add<AudioZone>().music = area.music;
 
         for (const DistrictDefinition& district : area.districts) AddDistrict(root, district);

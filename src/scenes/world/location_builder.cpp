@@ -12,6 +12,7 @@
 #include "missions/locations/loot_mission.h"
 #include "missions/locations/timed_mission_location.h"
 #include "quests/dialogue/dialogue_location.h"
+#include "ui/layout/theme.h"
 #include "ui/map/culling.h"
 #include "ui/map/sorting.h"
 #include "world/gathering/resource_location.h"
@@ -128,7 +129,7 @@ LootMission& MakeLoot(SceneObject& object, const LocationDefinition& definition,
                                                                    .speed = {0.2f, 0.4f},
                                                                    .direction = {80, 100},
                                                                    .area = {1.6f, 1},
-                                                                   .startColor = Color::FromHex(0xfff0b0)});
+                                                                   .startColor = theme::Cream});
     particles.sortingLayer = SortingLayer::Effects;
     glitter.Add<ParticleCulling>().cullingRadius = 2;
     mission.particleEffect = glitter;

@@ -2,6 +2,7 @@
 
 #include "core/balancing/game_balancer.h"
 #include "core/foundation/prefab_manager.h"
+#include "ui/audio/audio_emitter.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/map/pointer_click.h"
 #include "world/events/resource_event_manager.h"
@@ -11,13 +12,20 @@
 namespace tolvane {
 
 void ResourceEvent::OnCreate() {
-    if (PointerClick* click = GetObject().Get<PointerClick>()) click->OnPointerClicked.AddListener(this, &ResourceEvent::OnEventClicked);
+    if (PointerClick* click = GetObject().Get<PointerClick>())
+        click->OnPointerClicked.AddListener(this, &ResourceEvent::OnEventClicked);
     missedEventRoutine_ = StartRoutine(TimeOut());
+    if (audioSource && clipToPlay != ClipType::None) {
+        audioSource->source.SetClip(AudioManager::Instance()->GetClip(clipToPlay));
+        audioSource->source.Play();
+    }
 }
 
 void ResourceEvent::Init(Vec2 position) {
     GetObject().SetPosition(position);
-    TweenMoveY(GetObject(), position.y + hoverDistance, hoverTime).SetEase(Ease::InOutSine).SetLoops(Forever, LoopType::Yoyo);
+    TweenMoveY(GetObject(), position.y + hoverDistance, hoverTime)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(Forever, LoopType::Yoyo);
 }
 
 Routine ResourceEvent::TimeOut() {
@@ -53,7 +61,8 @@ void ResourceEventInstant::OnStartEvent() {
     HideBubble();
     Castle::Instance()->Resources.Deposit(resources_, true);
     for (const auto& [type, amount] : resources_) {
-        ResourcePopup& popup = *PrefabManager::Instance()->SpawnPrefab<ResourcePopup>(PrefabID::ResourcePopup, GetObject().Position(), GetObject().Rotation());
+        ResourcePopup& popup = *PrefabManager::Instance()->SpawnPrefab<ResourcePopup>(
+            PrefabID::ResourcePopup, GetObject().Position(), GetObject().Rotation());
         popup.SetResourceAmount(type, amount);
         popup.Activate(true);
     }

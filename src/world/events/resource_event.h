@@ -1,11 +1,12 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "ui/audio/clip_type.h"
 #include "world/resources/resource_amount.h"
 
 namespace tolvane {
 
-enum class ClipType : int;
+class AudioEmitter;
 
 /// A bubble that hovers over the map and starts something good when it is tapped. It destroys itself when it has run
 /// its course or has waited too long, and tells the ResourceEventManager of each. Events are not saved.
@@ -13,6 +14,9 @@ class ResourceEvent : public Component {
 public:
     float hoverDistance = 0.25f;
     float hoverTime = 2;
+    /// Optional: plays `clipToPlay` when the bubble appears.
+    Handle<AudioEmitter> audioSource;
+    ClipType clipToPlay = ClipType::None;
 
     void Init(Vec2 position);
     virtual void OnEventClicked() { StartEvent(); }

@@ -1,5 +1,6 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/collider.h"
+#include "ui/audio/audio_emitter.h"
 #include "ui/layout/kit.h"
 #include "ui/map/pointer_click.h"
 #include "world/events/resource_event_info_box.h"
@@ -13,6 +14,8 @@ namespace {
 constexpr Vec2 BubbleMiddle{0, 1.04f};
 /// In front of the locations' signs.
 constexpr int BubbleOrder = 20000;
+/// Softer than the same sounds are when they answer a tap.
+constexpr float AnnouncementVolume = 0.35f;
 
 SceneObject& AddPicture(SceneObject& bubble, std::string_view sprite, Vec2 position, float scale, int order) {
     SceneObject& object = bubble.AddChild(std::string(sprite));
@@ -43,11 +46,18 @@ SceneObject& Bubble(std::string name) {
     return bubble;
 }
 
+void AnnounceWith(ResourceEvent& event, ClipType clip) {
+    event.audioSource = event.GetObject().Add<AudioEmitter>();
+    event.audioSource->source.SetVolume(AnnouncementVolume);
+    event.clipToPlay = clip;
+}
+
 }  // namespace
 
 SceneObject& ResourceEventInstantLayout() {
     SceneObject& bubble = Bubble("ResourceEventInstant");
     ResourceEventInstant& event = bubble.Add<ResourceEventInstant>();
+    AnnounceWith(event, ClipType::CoinFast);
     event.wood = AddFace(bubble, "icons/wood");
     event.stone = AddFace(bubble, "icons/stone");
     event.gold = AddFace(bubble, "icons/gold");
@@ -57,13 +67,14 @@ SceneObject& ResourceEventInstantLayout() {
 
 SceneObject& ResourceEventWagonLayout() {
     SceneObject& bubble = Bubble("ResourceEventWagon");
-    bubble.Add<ResourceEventWagon>();
+    AnnounceWith(bubble.Add<ResourceEventWagon>(), ClipType::Exploit);
     AddFace(bubble, "icons/wagon");
     return bubble;
 }
 
 SceneObject& ResourceEventSuperWagonLayout() {
     SceneObject& bubble = Bubble("ResourceEventSuperWagon");
+    // No announcement: it may be born hidden, to wait for an ad.
     bubble.Add<ResourceEventSuperWagon>();
     AddFace(bubble, "icons/boost");
     AddPicture(bubble, "icons/ad", BubbleMiddle + Vec2(0.65f, 0.6f), 0.6f, 3);

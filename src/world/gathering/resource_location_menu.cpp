@@ -122,10 +122,11 @@ bool ResourceLocationMenu::IsFullyUpgraded() const {
 
 void ResourceLocationMenu::Step(int direction) {
     const auto& exploited = LocationManager::Instance()->ExploitedResourceLocations();
-    const auto current = std::find(exploited.begin(), exploited.end(), Shown());
-    if (current == exploited.end()) return;
+    if (!Shown() || exploited.empty()) return;
     const std::ptrdiff_t count = std::ssize(exploited);
-    ResourceLocation& chosen = *exploited[(current - exploited.begin() + direction + count) % count];
+    // From a location that is not in the list, either direction runs off an end.
+    const std::ptrdiff_t index = std::find(exploited.begin(), exploited.end(), Shown()) - exploited.begin() + direction;
+    ResourceLocation& chosen = *exploited[index < 0 ? count - 1 : index < count ? index : 0];
     chosen.SelectLocation();
     PanAndZoom::Instance()->MoveCameraTo(chosen.GetObject().Position());
 }

@@ -42,7 +42,15 @@ void Wagon::Init(ResourceLocation& location) {
         GetObject().SetPosition(door->Position());
     ResourceEventManager::Instance()->ListenToChanges(this, &Wagon::UpdateResourceEvent);
     UpdateResourceEvent();
-    load->sprite = LoadPicture(location.resourceType);
+    SetResourceAnimator();
+}
+
+void Wagon::SetResourceAnimator() {
+    const Sprite* load = LoadPicture(resourceLocation_->resourceType);
+    auto set = std::make_shared<AnimationSet>();
+    set->parameter = Angle;
+    set->books = {{-90, {load}}, {90, {load}, true}};
+    resourceAnimator->SetAnimations(std::move(set));
 }
 
 void Wagon::EmergencyTermination() {
@@ -79,7 +87,10 @@ void Wagon::FaceForward() {
     const Vec2 direction = pathTraverser->GetCurrentDirection().value_or(facing_);
     if (direction == facing_) return;
     facing_ = direction;
-    wagonAnimator->SetFloat(Angle, std::atan2(-direction.x, direction.y) / DegreesToRadians);
+    const float angle = std::atan2(-direction.x, direction.y) / DegreesToRadians;
+    for (Animator* animator : {wagonAnimator, resourceAnimator, commonParticleAnimator, boostParticleAnimator}) {
+        animator->SetFloat(Angle, angle);
+    }
 }
 
 bool Wagon::IsHeadingToCastle() const {
@@ -104,7 +115,7 @@ void Wagon::GoToResourceLocation(float elapsedTime) {
 
 void Wagon::StartLeg(Location& from, Location& to, float elapsedTime) {
     currentTarget_ = to;
-    load->SetActive(IsHeadingToCastle());
+    resourceAnimator->SetActive(IsHeadingToCastle());
     pathTraverser->MoveFromToWithStart(from.GetObject(), to.GetObject(), elapsedTime);
 }
 

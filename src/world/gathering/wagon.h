@@ -41,13 +41,16 @@ struct WagonIdleData {
 /// Shuttles for ever between the resource location that owns it and the castle, where it pays in one trip's yield.
 class Wagon : public Component {
 public:
-    /// The animator's parameter: degrees counter-clockwise from up.
+    /// The animators' parameter: degrees counter-clockwise from up.
     static constexpr std::string_view Angle = "Angle";
 
     Handle<PathTraverser> pathTraverser;
     Handle<Animator> wagonAnimator;
-    /// Shown on the way to the castle.
-    Handle<SpriteRenderer> load;
+    /// Of the load, which is shown on the way to the castle.
+    Handle<Animator> resourceAnimator;
+    /// These turn the dust and the boost's sparks, to keep them behind the wagon.
+    Handle<Animator> commonParticleAnimator;
+    Handle<Animator> boostParticleAnimator;
     Handle<SceneObject> resourceEventPS;
 
     /// Puts it at the location's door. The caller then starts a leg.
@@ -82,6 +85,7 @@ private:
     void DepositResourcesToCastle();
     void UpdateSpeed();
     void UpdateResourceEvent();
+    void SetResourceAnimator();
     void FaceForward();
 
     Handle<ResourceLocation> resourceLocation_;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
+#include "core/foundation/debug_log.h"
 #include "missions/locations/mission_location.h"
 #include "world/paths/pathing.h"
 
@@ -65,6 +68,7 @@ void PathNode::DisconnectAllNeighbours() {
 }
 
 void PathNode::ConnectNeighboursBestGuess() {
+    if (cachedPosition == Vec2(0, 0)) cachedPosition = Position();
     for (PathNode* from : neighbours) {
         const Vec2 heading = Normalized(Position() - from->Position());
         PathNode* straightest = nullptr;
@@ -82,6 +86,13 @@ void PathNode::ConnectNeighboursBestGuess() {
 void PathNode::OnDuplicate() {
     ClearNeighbours();
     AddClosestNode();
+}
+
+void PathNode::DuplicationCatcher() {
+    const ObjectID stored = std::exchange(instanceID, GetObjectID());
+    if (stored == ObjectID{} || stored == instanceID) return;
+    DebugLog::Normal(fmt::format("{} {}", stored.slot, instanceID.slot));
+    OnDuplicate();
 }
 
 }  // namespace tolvane

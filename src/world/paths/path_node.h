@@ -17,6 +17,9 @@ public:
     /// The locations whose routes start and end here.
     std::vector<Handle<SceneObject>> destinations;
     std::vector<Handle<MissionLocation>> lockingMissions;
+    // Bookkeeping of the operations that lay out roads: whose links these are, and where they were first guessed.
+    ObjectID instanceID;
+    Vec2 cachedPosition{0, 0};
 
     Vec2 Position() const { return GetObject().Position(); }
     float DistanceTo(const PathNode& other) const { return glm::distance(Position(), other.Position()); }
@@ -40,6 +43,8 @@ public:
     void ConnectNeighboursBestGuess();
     /// Gives a copied node links of its own.
     void OnDuplicate();
+    /// Claims the fields for this node, and relinks it if they turn out to have been copied from another.
+    void DuplicationCatcher();
 
 protected:
     void OnCreate() override;

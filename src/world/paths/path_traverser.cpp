@@ -15,6 +15,10 @@ void PathTraverser::OnCreate() {
     Pathing::OnPathingChanged().AddListener(this, &PathTraverser::OnPathingUpdated);
 }
 
+void PathTraverser::OnDestroy() {
+    Pathing::OnPathingChanged().RemoveListener(this, &PathTraverser::OnPathingUpdated);
+}
+
 bool PathTraverser::SetupPathing(SceneObject& from, SceneObject& to) {
     const bool same = From.Get() == &from && To.Get() == &to;
     const bool reversed = From.Get() == &to && To.Get() == &from;

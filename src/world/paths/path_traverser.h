@@ -71,6 +71,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnDestroy() override;
 
 private:
     void OnPathingUpdated() { pathingUpdated_ = true; }

@@ -10,6 +10,14 @@ namespace tolvane {
 /// Tries every route that repeats no node, depth first. The nodes of the route under test are marked in place.
 class RouteSearch {
 public:
+    static std::shared_ptr<Path> Avoiding(const std::set<PathNode*>& history, PathNode& from, PathNode& to) {
+        for (PathNode* node : history) node->onRoute_ = true;
+        std::shared_ptr<Path> path = Run(from, to);
+        for (PathNode* node : history) node->onRoute_ = false;
+        return path;
+    }
+
+private:
     static std::shared_ptr<Path> Run(PathNode& from, PathNode& to) {
         if (&from == &to) return std::make_shared<Path>(from);
         std::shared_ptr<Path> best;
@@ -64,8 +72,14 @@ PathNode* GetClosestNodeTo(const SceneObject& target, const PathNode* exclude) {
     return closest;
 }
 
+std::shared_ptr<Path> FindPathFromTo(std::set<PathNode*>& history, PathNode& from, PathNode& to) {
+    history.insert(&from);
+    return RouteSearch::Avoiding(history, from, to);
+}
+
 std::shared_ptr<Path> FindPathFromTo(PathNode& from, PathNode& to) {
-    return RouteSearch::Run(from, to);
+    std::set<PathNode*> history;
+    return FindPathFromTo(history, from, to);
 }
 
 std::shared_ptr<Path> FindPathFromTo(const SceneObject& from, const SceneObject& to) {

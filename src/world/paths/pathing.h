@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "engine/scene/event.h"
@@ -23,6 +24,8 @@ PathNode* GetClosestNodeTo(const SceneObject& target, const PathNode* exclude = 
 /// that branch, so the result is not always the shortest route.
 std::shared_ptr<Path> FindPathFromTo(PathNode& from, PathNode& to);
 std::shared_ptr<Path> FindPathFromTo(const SceneObject& from, const SceneObject& to);
+/// Goes on from a route already begun: it enters no node of `history`, to which it adds `from`.
+std::shared_ptr<Path> FindPathFromTo(std::set<PathNode*>& history, PathNode& from, PathNode& to);
 
 /// The path as places in AllNodes, for saving.
 std::vector<int> ToRoute(const Path& path);

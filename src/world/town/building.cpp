@@ -27,7 +27,8 @@ void Building::OnAwake() {
 }
 
 void Building::OnStart() {
-    upgradeIcon = PrefabManager::Instance()->SpawnPrefab<FloatingBuildingIcon>(PrefabID::FloatingBuildingIcon, &GetObject());
+    upgradeIcon =
+        PrefabManager::Instance()->SpawnPrefab<FloatingBuildingIcon>(PrefabID::FloatingBuildingIcon, &GetObject());
     upgradeIcon->Init(Sprite::Get("icons/upgrade"), nullptr, {1, 1});
     upgradeIcon->OnClick().AddListener(this, &Location::SelectLocation);
     UpdateUpgradeIconPosition();
@@ -49,7 +50,8 @@ void Building::LoadBalancing(const std::vector<BalancingRow>& rows) {
         ResourceAmount cost;
         for (const ResourceType type : {ResourceType::Wood, ResourceType::Stone}) {
             const std::string column = EnumName(locationID) + EnumName(type) + "Cost";
-            if (const BalancingCell* cell = DictionaryExtensions::TryGetBalancing(row, column)) cost.Set(type, cell->ToLong());
+            if (const BalancingCell* cell = DictionaryExtensions::TryGetBalancing(row, column))
+                cost.Set(type, cell->ToLong());
         }
         if (!cost.empty()) upgradeBuildingCosts_.push_back(std::move(cost));
     }
@@ -82,7 +84,8 @@ void Building::PurchaseUpgrade() {
 }
 
 void Building::Upgrade(bool playSound) {
-    SetBuildingLevel(SaturatingAdd(buildingLevel_, 1));
+    buildingLevel_ = SaturatingAdd(buildingLevel_, 1);
+    UpdateBuildingFX();
     UpgradePurchased();
     if (playSound) AudioManager::Instance()->PlayOneShot(ClipType::Build);
     if (locationID == LocationID::Castle && buildingLevel_ == 2) {
@@ -98,11 +101,13 @@ void Building::UpgradePurchased() {
 }
 
 void Building::RaiseDust() {
-    PrefabManager::Instance()->SpawnPrefab(PrefabID::ParticleDustBig, Vec3(GetMainSpriteBoundsCenter(), 0), 0, buildingFXRoot);
+    PrefabManager::Instance()->SpawnPrefab(PrefabID::ParticleDustBig, Vec3(GetMainSpriteBoundsCenter(), 0), 0,
+                                           buildingFXRoot);
 }
 
 void Building::UpdateBuildingFX() {
-    if (ShowLook(*buildingFXRoot, buildingFXTemplates, SaturatingSubtract(buildingLevel_, 1))) UpdateUpgradeIconPosition();
+    if (ShowLook(*buildingFXRoot, buildingFXTemplates, SaturatingSubtract(buildingLevel_, 1)))
+        UpdateUpgradeIconPosition();
 }
 
 void Building::OnBalanceChanged(ResourceType, std::int64_t, std::int64_t) {
