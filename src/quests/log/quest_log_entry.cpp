@@ -84,7 +84,7 @@ void QuestLogEntry::AddNewLabel() {
     QuestLogButton::Instance()->AddNewLabel();
     if (newLabel_) return;
     newLabel_ = PrefabManager::Instance()->SpawnPrefab(PrefabID::NewLabel, &GetObject());
-    newLabel_->Get<NewLabel>()->Init({-16, -10});
+    newLabel_->Get<NewLabel>()->Init({-6, -2});
 }
 
 void QuestLogEntry::RemoveNewLabel() {

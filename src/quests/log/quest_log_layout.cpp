@@ -11,10 +11,10 @@ namespace {
 Box QuestList(QuestLogView& view) {
     // clang-format off
     return Stack({
-        VerticalScroll(Column().Gap(6).Padding(4).FillWidth().Bind(view.logEntryContainer))
+        VerticalScroll(Column().Gap(6).Padding(4, 8).FillWidth().Bind(view.logEntryContainer))
             .Bind(view.logEntryScroll).FillHeight(),
         Term(theme::Note, "Quests/NoActiveQuests").Bind(view.noActiveQuestsText),
-    }).Padding(10).Background("ui/inset").FillWidth().Height(340).InLandscape().Width(420).FillHeight();
+    }).Padding(10).Background("ui/inset").FillWidth().Height(340).InLandscape().Width(450).FillHeight();
     // clang-format on
 }
 
@@ -60,7 +60,7 @@ SceneObject& QuestLogEntryLayout() {
             Picture("icons/check", 48).Bind(entry->completedIcon),
             Picture("icons/star", 44).Bind(entry->trackedIcon),
         }).Size(48),
-        Label(theme::Story).Bind(entry->questDescriptionText).FillWidth().Align(Anchor::Left),
+        Label(theme::Story).Bind(entry->questDescriptionText).FillWidth().Align(Anchor::Left).Margin({0, 0, 24, 0}),
     });
     // clang-format on
 }

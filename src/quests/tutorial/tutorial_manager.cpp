@@ -5,13 +5,19 @@
 #include "engine/canvas/text.h"
 #include "missions/locations/mission_location.h"
 #include "quests/quest/quest_places.h"
+#include "engine/render/camera.h"
 #include "ui/hud/hud.h"
+#include "ui/map/floating_building_icon.h"
+#include "world/camera/pan_and_zoom.h"
 #include "world/town/castle.h"
 
 namespace tolvane {
 namespace {
 
 constexpr float FadedAlpha = 0.05f;
+constexpr float PanSeconds = 0.8f;
+/// How much of the screen, from the top, the message may cover.
+constexpr float MessageShare = 0.3f;
 
 /// A player on a later play-through knows it all.
 bool Holds(const std::function<bool()>& condition) {
@@ -63,15 +69,28 @@ void TutorialManager::ShowStep(const TutorialStep& step) {
     TutorialMessage->SetActive(!step.message.empty());
     TextExtensions::SetLocText(*TutorialMessage->GetInChildren<Text>(), step.message);
 
-    if (step.locationID != LocationID::None) {
-        Location& location = QuestPlaces::Get(step.locationID);
-        worldArrows_.emplace_back(Spawn(ArrowTemplate, &location.GetObject(), [&step](SceneObject& arrow) {
-            arrow.SetLocalPosition(step.LocationArrowOffset);
-            arrow.SetLocalScale(step.LocationArrowScale);
-        }));
-        if (step.WorldArrowStartTransparant) SetBuildingArrowsTransparent(&location);
-    }
+    if (step.locationID != LocationID::None) SpawnWorldArrow(step);
     for (const HUDArrow& arrow : step.HudObject) arrowRoutines_.push_back(StartRoutine(SpawnHudArrow(arrow)));
+}
+
+void TutorialManager::SpawnWorldArrow(const TutorialStep& step) {
+    Location& location = QuestPlaces::Get(step.locationID);
+    SceneObject& arrow = Spawn(ArrowTemplate, &location.GetObject());
+    arrow.SetLocalPosition(step.LocationArrowOffset);
+    arrow.SetLocalScale(step.LocationArrowScale);
+    if (const FloatingBuildingIcon* marker = location.ClickIndicator()) {
+        arrow.SetPosition(Vec2(arrow.Position().x, std::max(arrow.Position().y, marker->Bounds().max.y)));
+    }
+    worldArrows_.emplace_back(arrow);
+    if (step.WorldArrowStartTransparant) SetBuildingArrowsTransparent(&location);
+
+    // An arrow off the screen, or behind the message, would lead nobody anywhere.
+    const Rect target = location.GetMainSpriteBounds().Union(arrow.GetInChildren<SpriteRenderer>()->Bounds());
+    Rect view = Camera::Main()->View();
+    view.max.y -= view.Height() * MessageShare;
+    if (!view.Contains(target.min) || !view.Contains(target.max)) {
+        PanAndZoom::Instance()->PanCameraTo(target.Center(), PanSeconds);
+    }
 }
 
 Routine TutorialManager::SpawnHudArrow(HUDArrow arrow) {

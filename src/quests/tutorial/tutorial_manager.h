@@ -41,6 +41,7 @@ protected:
 private:
     Routine RunTutorial();
     void ShowStep(const TutorialStep& step);
+    void SpawnWorldArrow(const TutorialStep& step);
     Routine SpawnHudArrow(HUDArrow arrow);
     void HideTutorial();
     void SetWorldArrowsAlpha(float alpha);

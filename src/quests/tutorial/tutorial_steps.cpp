@@ -13,7 +13,9 @@
 #include "ui/hud/hud.h"
 #include "ui/navigation/view_stack.h"
 #include "world/town/build_view.h"
+#include "world/town/building_card.h"
 #include "world/town/castle.h"
+#include "ui/widgets/purchase_button.h"
 
 namespace tolvane {
 namespace {
@@ -125,7 +127,7 @@ TutorialStep TutorialManager::UpgradeSawMillStep() {
     step.locationID = LocationID::SawMill1;
     step.LocationArrowOffset = {0.31f, 2.6f, 0};
     step.WorldArrowStartTransparant = true;
-    step.HudObject = {{HUD::Instance()->UpgradeForestButton, {0, 4}, PointsRight}};
+    step.HudObject = {{HUD::Instance()->UpgradeForestButton, {110, -8}}};
     return step;
 }
 
@@ -138,7 +140,8 @@ TutorialStep TutorialManager::BuildTavernStep() {
         HUD::Instance()->BuildButton->SetActive(true);
         LocationManager::Instance()->DeselectLocation();
     };
-    step.HudObject = {{HUD::Instance()->BuildButton}, {BuildView::Instance()->Tavern}};
+    const BuildingCard& tavernCard = *BuildView::Instance()->Tavern->Get<BuildingCard>();
+    step.HudObject = {{HUD::Instance()->BuildButton}, {tavernCard.purchaseButton->GetObject(), {0, 4}, PointsRight}};
     return step;
 }
 

@@ -28,7 +28,7 @@ inline constexpr Color CommonGlow = Color::FromHex(0x9fe0ff);
 inline constexpr Color EpicGlow = Color::FromHex(0xd596ff);
 inline constexpr Color LegendaryGlow = Color::FromHex(0xffcf4d);
 /// Multiplies the pictures of a tab that is not the chosen one.
-inline constexpr Color Dimmed = Color::FromHex(0xa39483);
+inline constexpr Color Dimmed = Color::FromHex(0xc4b6a2);
 
 /// Text on parchment.
 constexpr TextStyle Inked(float size, Color color = Ink) {
@@ -47,7 +47,12 @@ inline constexpr TextStyle Heading = Inked(30);
 inline constexpr TextStyle Body = Inked(26);
 inline constexpr TextStyle Note = Inked(22, FadedInk);
 inline constexpr TextStyle Story = Inked(24);
-inline constexpr TextStyle CardText = Inked(20);
+/// Long English names shrink further than other text, to fit a small card.
+inline constexpr TextStyle CardText = [] {
+    TextStyle style = Inked(20);
+    style.minSize = 14;
+    return style;
+}();
 inline constexpr TextStyle Speech = Inked(28);
 inline constexpr TextStyle Warning = Inked(24, Crimson);
 
