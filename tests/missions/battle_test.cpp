@@ -30,8 +30,9 @@ class BattleTest : public GameTest {
 protected:
     void LineUp(const std::vector<Fighter>& party, const std::vector<Fighter>& foes) {
         Tuning().levelUpTable[0].statsFromLevelUp = {};
-        std::string table = "HeroID,Gender,PortraitID,DescriptionID,BaseAttack,BaseDefence,BaseHealth,StartingItemID,"
-                            "Skill1,Skill2,Skill3,Skill4,RecruitCost,ExclusiveChestReward\n";
+        std::string table =
+            "HeroID,Gender,PortraitID,DescriptionID,BaseAttack,BaseDefence,BaseHealth,StartingItemID,"
+            "Skill1,Skill2,Skill3,Skill4,RecruitCost,ExclusiveChestReward\n";
         int id = 0;
         for (const auto& [attack, defence, health, skill] : party) {
             table += fmt::format("{},Male,1,1,{},{},{},101,{},Echo,Echo,Echo,1,False\n", ++id, attack, defence, health,
@@ -63,6 +64,7 @@ protected:
     std::vector<std::string> FightWithSeed(int seed, const std::vector<Fighter>& party,
                                            const std::vector<Fighter>& foes, Location* place = nullptr) {
         LineUp(party, foes);
+        lastSeed = seed;
         Random::Shared().Seed(seed);
         result = Battle().SimulateBattle(place, heroes, enemies);
         std::vector<std::string> lines;
@@ -97,6 +99,7 @@ protected:
     HeroList heroes;
     EnemyList enemies;
     BattleResult result;
+    int lastSeed = 0;
 };
 
 TEST_F(BattleTest, EachBlowDrawsItsTypeThenTheAttackThenTheDefence) {
@@ -112,6 +115,27 @@ TEST_F(BattleTest, EachBlowDrawsItsTypeThenTheAttackThenTheDefence) {
         const int taken = std::max(answer - dice.Range(0, 5), 0);
         EXPECT_EQ(lines[0], fmt::format("H0>E0 {}{}", dealt, crit ? "!" : ""));
         EXPECT_EQ(lines[1], fmt::format("E0>H0 {}", taken));
+    }
+}
+
+TEST_F(BattleTest, ChancesAndPicksAreDrawnOnlyWhenTheirSkillCouldAct) {
+    Tuning().cleaveChance = Tuning().smashChance = Tuning().ripostePercentChance = -1;
+    const Fighter plain{1, 0, 9}, weak{1, 0, 1};
+    const struct {
+        std::vector<Fighter> party;
+        Fighter foe;
+        /// An ordinary blow takes three.
+        int draws;
+    } cases[] = {
+        {{{1, 0, 9, "Cleave"}}, weak, 3 + 1},           {{{1, 0, 9, "Smash"}}, weak, 3 + 1},
+        {{{1, 0, 9, "Riposte"}}, {1, 0, 2}, 3 * 3 + 1}, {{{1, 0, 1, "Riposte"}}, {1, 0, 2}, 2 * 3},
+        {{{1, 0, 9, "Leader"}, plain}, weak, 3 + 1},    {{{1, 0, 9, "Leader"}}, weak, 3},
+    };
+    for (const auto& [party, foe, draws] : cases) {
+        Fight(party, {foe});
+        Random dice(lastSeed);
+        for (int draw = 0; draw < draws; ++draw) dice.Next();
+        EXPECT_TRUE(Random::Shared() == dice) << party[0].skill << " in " << draws << " draws";
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "drive/console.h"
 #include "engine/canvas/builder.h"
+#include "engine/math/random.h"
 #include "play/game_test.h"
 
 namespace tolvane {
@@ -67,6 +68,25 @@ TEST_F(DriverTest, AnswersBadCommandsAndReportsEachErrorOnce) {
     Log::Error("Trouble");
     EXPECT_EQ(Run("wait 0")["errors"], Json({"Trouble"}));
     EXPECT_EQ(Run("wait 0")["errors"], Json::array());
+}
+
+TEST_F(DriverTest, TrialBattlesStartAfreshEachTimeAndChangeNothing) {
+    const Json before = Run("state");
+    const Random dice = Random::Shared();
+
+    const Json rout = Run("battle 50 Xaphan:30,Ren:30 TinyGoblin:1");
+    EXPECT_EQ(rout["win_rate"], 1);
+    EXPECT_GE(rout["mean_entries"], 1);
+    const Json massacre = Run("battle 50 Tom:1 Bandit:2,BigDragon:1");
+    EXPECT_EQ(massacre["win_rate"], 0);
+    EXPECT_EQ(massacre["mean_hero_health"], 0);
+    EXPECT_GE(massacre["mean_entries"], 2);
+    for (const char* line : {"battle 0 Xin:1 Bandit:1", "battle 1 Xin:999 Bandit:1", "battle 1 Xin:1 Nobody:1"}) {
+        EXPECT_EQ(Run(line)["ok"], false) << line;
+    }
+
+    EXPECT_TRUE(Random::Shared() == dice);
+    EXPECT_EQ(Run("state"), before);
 }
 
 TEST_F(DriverTest, TheSameSeedClockAndCommandsGiveTheSameRun) {

@@ -45,15 +45,21 @@ BattleResult Battle::SimulateBattle(Location* battleLocation, const HeroList& he
 
 void Battle::Init(Location* battleLocation, const HeroList& heroes, const EnemyList& enemies) {
     currentTurn_ = 0;
+    battleLocation_ = battleLocation;
     heroes_ = heroes;
     enemies_ = enemies;
-    // The first fight of the game is a lesson.
-    heroesCannotFall_ = battleLocation && battleLocation->locationID == LocationID::WatchTower;
-    battleResult_ = {.battleLog = std::make_shared<BattleLog>(battleLocation, heroes, enemies)};
-    for (const auto& [being, start] : battleResult_.battleLog->StartStats) {
-        battleStats_[being] = {.attack = start.attack, .defence = start.defence};
+    for (const auto& hero : heroes_) {
+        battleStats_[hero.get()] = std::make_unique<BattleHeroStats>(hero->GetAttack(), hero->GetDefence());
     }
+    for (const auto& enemy : enemies_) {
+        battleStats_[enemy.get()] = std::make_unique<BattleBeingStats>(enemy->GetAttack(), enemy->GetDefence());
+    }
+    battleResult_ = {.battleLog = std::make_shared<BattleLog>(battleLocation, heroes, enemies)};
     SetupListeners();
+}
+
+BattleHeroStats& Battle::HeroStatsOf(const Hero& hero) const {
+    return static_cast<BattleHeroStats&>(StatsOf(hero));
 }
 
 void Battle::SetupListeners() {
@@ -78,15 +84,23 @@ void Battle::OnEnemyDeath(Being* attacker, Being& victim) {
 }
 
 void Battle::ExecuteTurn() {
+    ExecuteHeroesTurn();
+    ExecuteEnemiesTurn();
+    ++currentTurn_;
+}
+
+void Battle::ExecuteHeroesTurn() {
     for (int position = 0; position < std::ssize(heroes_); ++position) {
         if (heroes_[position]->IsDead()) continue;
         if (Enemy* target = GetClosestEnemyToPosition(position)) ExecuteAttack(*heroes_[position], *target);
     }
+}
+
+void Battle::ExecuteEnemiesTurn() {
     for (int position = 0; position < std::ssize(enemies_); ++position) {
         if (enemies_[position]->IsDead()) continue;
         if (Hero* target = GetClosestHeroToPosition(position)) ExecuteAttack(*enemies_[position], *target);
     }
-    ++currentTurn_;
 }
 
 BattleResult Battle::StopAtTurnLimit() {
@@ -127,7 +141,9 @@ BattleLogEntry Battle::ExecuteAttackNoSkillAndReturnEntry(Being& attacker, Being
                                                           std::optional<DamageType> forcedType) {
     DamageType type = forcedType ? *forcedType : GetRandomDamageType(attacker);
     int damage = GetRandomDamage(attacker, defender, type);
-    if (heroesCannotFall_ && dynamic_cast<Enemy*>(&attacker) && damage >= defender.Health()) {
+    // The first fight of the game is a lesson.
+    const bool heroesCannotFall = battleLocation_ && battleLocation_->locationID == LocationID::WatchTower;
+    if (heroesCannotFall && dynamic_cast<Enemy*>(&attacker) && damage >= defender.Health()) {
         damage = defender.Health() - 1;
         if (damage == 0) type = DamageType::Normal;
     }
@@ -136,14 +152,20 @@ BattleLogEntry Battle::ExecuteAttackNoSkillAndReturnEntry(Being& attacker, Being
 }
 
 int Battle::GetRandomDamage(const Being& attacker, const Being& defender, DamageType type) const {
-    const BattleData& dice = *BattleData::Instance();
-    const bool crit = type == DamageType::Crit;
-    const int attack = battleStats_.at(&attacker).GetAttack();
-    const int critBonus = RoundToInt(std::max(1.0f, attacker.GetCritDamage() * static_cast<float>(attack)));
-    const int attackRoll = crit ? SaturatingAdd(attack, critBonus) : dice.GetRandomAttack(attack);
-    const int defenceRoll = dice.GetRandomDefence(battleStats_.at(&defender).GetDefence());
+    const int attackRoll = GetRandomAttackForBeing(attacker, type);
+    const int defenceRoll = GetRandomDefenceForBeing(defender);
     // The defence roll is never negative, so the damage cannot pass the attack roll.
-    return std::max(SaturatingSubtract(attackRoll, defenceRoll), crit ? 1 : 0);
+    return std::max(SaturatingSubtract(attackRoll, defenceRoll), type == DamageType::Crit ? 1 : 0);
+}
+
+int Battle::GetRandomAttackForBeing(const Being& being, DamageType type) const {
+    const int attack = StatsOf(being).GetAttack();
+    if (type == DamageType::Normal) return BattleData::Instance()->GetRandomAttack(attack);
+    return SaturatingAdd(attack, RoundToInt(std::max(1.0f, being.GetCritDamage() * static_cast<float>(attack))));
+}
+
+int Battle::GetRandomDefenceForBeing(const Being& being) const {
+    return BattleData::Instance()->GetRandomDefence(StatsOf(being).GetDefence());
 }
 
 }  // namespace tolvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <unordered_map>
 
@@ -21,7 +22,6 @@ public:
 
 private:
     using Entries = std::vector<BattleLogEntry>;
-    using StatSlot = int BattleBeingStats::*;
 
     // Turns and blows: battle.cpp.
     void Init(Location* battleLocation, const HeroList& heroes, const EnemyList& enemies);
@@ -30,6 +30,8 @@ private:
     void OnHeroDeath(Being* attacker, Being& victim);
     void OnEnemyDeath(Being* attacker, Being& victim);
     void ExecuteTurn();
+    void ExecuteHeroesTurn();
+    void ExecuteEnemiesTurn();
     BattleResult StopAtTurnLimit();
     void KillAllEnemies();
     Enemy* GetClosestEnemyToPosition(int position) const;
@@ -38,14 +40,22 @@ private:
     BattleLogEntry ExecuteAttackNoSkillAndReturnEntry(Being& attacker, Being& defender,
                                                       std::optional<DamageType> forcedType = {});
     int GetRandomDamage(const Being& attacker, const Being& defender, DamageType type) const;
+    int GetRandomAttackForBeing(const Being& being, DamageType type) const;
+    int GetRandomDefenceForBeing(const Being& being) const;
+    BattleBeingStats& StatsOf(const Being& being) const { return *battleStats_.at(&being); }
+    BattleHeroStats& HeroStatsOf(const Hero& hero) const;
 
     // Skills: battle_skills.cpp. Each writes what it did into `out`.
     void ExecutePreBattleSkills();
     /// Returns the second strike, when there was one.
     std::optional<BattleLogEntry> ExecutePostAttackSkills(BattleLogEntry& attack);
     void ExecutePostBattleSkills();
-    void ExecuteWolfSkills(Entries& out);
+    void ExecuteLoneWolf(Entries& out);
+    void ExecuteDesolateWolf(Entries& out);
     void ExecuteThresholdSkills(Entries& out);
+    void ExecuteBerserk(Entries& out);
+    void ExecuteCover(Entries& out);
+    void ExecutePumped(Entries& out);
     void ExecuteCleave(Hero& hero, const Being& target, Entries& out);
     void ExecuteSmash(Hero& hero, const Being& target, Entries& out);
     void ExecuteRiposte(Hero& hero, Being& attacker, Entries& out);
@@ -60,15 +70,15 @@ private:
     std::optional<BattleLogEntry> ExecuteSecondStrike(Hero& hero, const Being& target);
     void ExecuteEnemyHealer(Entries& out);
     /// Sets one of the target's battle stats and logs the change, if there is one.
-    void SetStat(Being& actor, Being& target, StatSlot slot, int value, Entries& out);
+    void SetStat(Being& actor, Being& target, int& slot, int value, Entries& out);
     /// Logs the first entry with the others under it, so that all are shown in one moment.
     void LogTogether(Entries entries);
 
     BattleResult battleResult_;
+    Location* battleLocation_ = nullptr;
     HeroList heroes_;
     EnemyList enemies_;
-    std::unordered_map<const Being*, BattleBeingStats> battleStats_;
-    bool heroesCannotFall_ = false;
+    std::unordered_map<const Being*, std::unique_ptr<BattleBeingStats>> battleStats_;
     int currentTurn_ = 0;
     // Fallen during the attack that is being resolved.
     int deadHeroesThisTurn_ = 0;

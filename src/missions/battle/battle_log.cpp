@@ -8,6 +8,10 @@ namespace tolvane {
 
 BattleLog::BattleLog(Location* battleLocation, HeroList heroes, EnemyList enemies)
     : BattleLocation(battleLocation), Heroes(std::move(heroes)), Enemies(std::move(enemies)) {
+    SetupStartStats();
+}
+
+void BattleLog::SetupStartStats() {
     const auto note = [this](const Being& being) {
         StartStats[&being] = {being.Health(), being.GetMaxHealth(), being.GetAttack(), being.GetDefence()};
     };

@@ -59,6 +59,9 @@ struct BattleLog {
     EnemyList Enemies;
     std::unordered_map<const Being*, BattleStartStats> StartStats;
     std::vector<BattleLogEntry> BattleLogEntries;
+
+private:
+    void SetupStartStats();
 };
 
 }  // namespace tolvane

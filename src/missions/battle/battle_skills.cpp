@@ -37,6 +37,12 @@ void Heal(Being& actor, Being& target, int amount, std::vector<BattleLogEntry>& 
     out.push_back({&actor, &target, BattleLogHealEntry{amount}});
 }
 
+/// Unlike the other bonuses, a wolf's shows even when it gives nothing.
+void GrantWolfBonus(Hero& hero, int& slot, int attack, std::vector<BattleLogEntry>& out) {
+    slot = attack;
+    out.push_back({&hero, &hero, BattleLogStatsEntry{attack, 0}});
+}
+
 /// Null, and nothing is drawn, when no companion qualifies.
 template <class Predicate>
 Hero* PickCompanion(const HeroList& heroes, const Hero& of, Predicate qualifies) {
@@ -55,7 +61,10 @@ float RollChance() {
 
 void Battle::ExecutePreBattleSkills() {
     Entries entries;
-    ExecuteWolfSkills(entries);
+    if (heroes_.size() == 1) {
+        ExecuteLoneWolf(entries);
+        ExecuteDesolateWolf(entries);
+    }
     ExecuteThresholdSkills(entries);
     LogTogether(std::move(entries));
 }
@@ -102,31 +111,42 @@ void Battle::ExecutePostBattleSkills() {
     LogTogether(std::move(entries));
 }
 
-void Battle::ExecuteWolfSkills(Entries& out) {
-    if (heroes_.size() != 1) return;
-    Hero& hero = *heroes_.front();
-    // Unlike the other skills, these two show even when they give nothing.
-    const auto grant = [&](const HeroStatsSkill* skill, StatSlot slot) {
-        if (!skill) return;
-        battleStats_.at(&hero).*slot = skill->Attack();
-        out.push_back({&hero, &hero, BattleLogStatsEntry{skill->Attack(), 0}});
-    };
-    grant(hero.GetSkill<HeroSkillLoneWolf>(), &BattleBeingStats::loneWolfAttack);
-    grant(hero.GetSkill<HeroSkillDesolateWolf>(), &BattleBeingStats::desolateWolfAttack);
+void Battle::ExecuteLoneWolf(Entries& out) {
+    ForEachHolder<HeroSkillLoneWolf>(heroes_, [&](Hero& hero, const HeroSkillLoneWolf& skill) {
+        GrantWolfBonus(hero, HeroStatsOf(hero).loneWolfAttack, skill.Attack(), out);
+    });
+}
+
+void Battle::ExecuteDesolateWolf(Entries& out) {
+    ForEachHolder<HeroSkillDesolateWolf>(heroes_, [&](Hero& hero, const HeroSkillDesolateWolf& skill) {
+        GrantWolfBonus(hero, HeroStatsOf(hero).desolateWolfAttack, skill.Attack(), out);
+    });
 }
 
 void Battle::ExecuteThresholdSkills(Entries& out) {
+    ExecuteBerserk(out);
+    ExecuteCover(out);
+    ExecutePumped(out);
+}
+
+void Battle::ExecuteBerserk(Entries& out) {
     ForEachHolder<HeroSkillBerserk>(heroes_, [&](Hero& hero, const HeroSkillBerserk& skill) {
         const bool on = ApproximatelyLTE(hero.HealthPercent(), skill.HealthPercent());
-        SetStat(hero, hero, &BattleBeingStats::berserkAttack, on ? skill.Attack() : 0, out);
+        SetStat(hero, hero, HeroStatsOf(hero).berserkAttack, on ? skill.Attack() : 0, out);
     });
+}
+
+void Battle::ExecuteCover(Entries& out) {
     ForEachHolder<HeroSkillCover>(heroes_, [&](Hero& hero, const HeroSkillCover& skill) {
         const bool on = ApproximatelyLTE(hero.HealthPercent(), skill.HealthPercent());
-        SetStat(hero, hero, &BattleBeingStats::coverDefence, on ? skill.Defence() : 0, out);
+        SetStat(hero, hero, HeroStatsOf(hero).coverDefence, on ? skill.Defence() : 0, out);
     });
+}
+
+void Battle::ExecutePumped(Entries& out) {
     ForEachHolder<HeroSkillPumped>(heroes_, [&](Hero& hero, const HeroSkillPumped& skill) {
         const bool on = ApproximatelyGTE(hero.HealthPercent(), skill.HealthPercent());
-        SetStat(hero, hero, &BattleBeingStats::pumpedAttack, on ? skill.Attack() : 0, out);
+        SetStat(hero, hero, HeroStatsOf(hero).pumpedAttack, on ? skill.Attack() : 0, out);
     });
 }
 
@@ -160,15 +180,15 @@ void Battle::ExecuteLeader(Hero& hero, const Being& target, Entries& out) {
     if (!skill || target.IsAlive()) return;
     Hero* follower = PickCompanion(heroes_, hero, [](const Hero& other) { return other.IsAlive(); });
     if (!follower) return;
-    const int offset = SaturatingAdd(battleStats_.at(follower).attackOffset, skill->Attack());
-    SetStat(hero, *follower, &BattleBeingStats::attackOffset, offset, out);
+    int& offset = StatsOf(*follower).attackOffset;
+    SetStat(hero, *follower, offset, SaturatingAdd(offset, skill->Attack()), out);
 }
 
 void Battle::ExecuteValorous(Hero& hero, Being& attacker, Entries& out) {
     const auto* skill = hero.GetSkill<HeroSkillValorous>();
     if (!skill || hero.IsAlive()) return;
-    const int offset = SaturatingSubtract(battleStats_.at(&attacker).attackOffset, skill->Attack());
-    SetStat(hero, attacker, &BattleBeingStats::attackOffset, offset, out);
+    int& offset = StatsOf(attacker).attackOffset;
+    SetStat(hero, attacker, offset, SaturatingSubtract(offset, skill->Attack()), out);
 }
 
 void Battle::ExecuteCannibal(int fallenEnemies, Entries& out) {
@@ -189,14 +209,14 @@ void Battle::ExecuteVengeance(Entries& out) {
     const int fallenPairs = static_cast<int>(battleResult_.deadHeroes.size()) / 2;
     ForEachHolder<HeroSkillVengeance>(heroes_, [&](Hero& hero, const HeroSkillVengeance& skill) {
         if (hero.IsDead()) return;
-        SetStat(hero, hero, &BattleBeingStats::vengeanceAttack, SaturatingMultiply(fallenPairs, skill.Attack()), out);
+        SetStat(hero, hero, HeroStatsOf(hero).vengeanceAttack, SaturatingMultiply(fallenPairs, skill.Attack()), out);
     });
 }
 
 void Battle::ExecuteInspired(Entries& out) {
     const int fallen = static_cast<int>(battleResult_.deadEnemies.size());
     ForEachHolder<HeroSkillInspired>(heroes_, [&](Hero& hero, const HeroSkillInspired& skill) {
-        SetStat(hero, hero, &BattleBeingStats::inspiredAttack, SaturatingMultiply(fallen, skill.Attack()), out);
+        SetStat(hero, hero, HeroStatsOf(hero).inspiredAttack, SaturatingMultiply(fallen, skill.Attack()), out);
     });
 }
 
@@ -232,12 +252,13 @@ void Battle::ExecuteEnemyHealer(Entries& out) {
     }
 }
 
-void Battle::SetStat(Being& actor, Being& target, StatSlot slot, int value, Entries& out) {
-    BattleBeingStats& stats = battleStats_.at(&target);
-    const BattleBeingStats before = stats;
-    stats.*slot = value;
-    const BattleLogStatsEntry change{SaturatingSubtract(stats.GetAttack(), before.GetAttack()),
-                                     SaturatingSubtract(stats.GetDefence(), before.GetDefence())};
+void Battle::SetStat(Being& actor, Being& target, int& slot, int value, Entries& out) {
+    const BattleBeingStats& stats = StatsOf(target);
+    const int attackBefore = stats.GetAttack();
+    const int defenceBefore = stats.GetDefence();
+    slot = value;
+    const BattleLogStatsEntry change{SaturatingSubtract(stats.GetAttack(), attackBefore),
+                                     SaturatingSubtract(stats.GetDefence(), defenceBefore)};
     if (change.attack != 0 || change.defence != 0) out.push_back({&actor, &target, change});
 }
 

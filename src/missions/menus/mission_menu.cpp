@@ -102,6 +102,7 @@ void MissionMenu::SetHeroesOnTheWayTextActive(bool active) {
 }
 
 void MissionMenu::SetTimerPreview(TimeSpan time) {
+    // With the hours, when there are any: a wait of eight hours must not read as none.
     const std::string clock = TimeSpanExtensions::ToString(time, TimeSpanExtensions::TimeUnit::Minute);
     TextExtensions::SetLocText(*timerText, Localization::Translate("Missions/Timer", {{"TIME", clock}}));
     timerObject->SetActive(true);

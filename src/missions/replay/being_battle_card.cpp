@@ -56,14 +56,14 @@ void BeingBattleCard::TakeDamage(int damage, DamageType type) {
     AudioManager& audio = *AudioManager::Instance();
     if (damage > 0) audio.PlayOneShot(female ? ClipType::GetHitFemale : ClipType::GetHitMale);
     if (health_ == 0) audio.PlayOneShot(female ? ClipType::DeathFemale : ClipType::DeathMale);
-    StartShowNumber(std::to_string(damage), damageColor, type == DamageType::Crit);
+    StartShowDamage(damage, type);
     UpdateHealthUI(false);
 }
 
 void BeingBattleCard::TakeHeal(int heal) {
     const bool wasFallen = health_ == 0;
     ChangeHealth(heal);
-    StartShowNumber("+" + std::to_string(heal), healingColor, false);
+    StartShowHeal(heal);
     UpdateHealthUI(wasFallen);
 }
 
@@ -75,8 +75,16 @@ void BeingBattleCard::UpdateHealthUI(bool revive) {
     TextExtensions::SetLocText(*healthText, std::to_string(health_));
     healthSlider->SetValue(InverseLerp(0, static_cast<float>(maxHealth_), static_cast<float>(health_)));
     if (health_ != 0 && !revive) return;
-    portraitTween_.Kill();
+    KillPortraitTween();
     portraitTween_ = TweenColor(*portrait, health_ == 0 ? FallenColor : Color::White(), 0.5f);
+}
+
+void BeingBattleCard::StartShowDamage(int damage, DamageType type) {
+    StartShowNumber(std::to_string(damage), damageColor, type == DamageType::Crit);
+}
+
+void BeingBattleCard::StartShowHeal(int heal) {
+    StartShowNumber("+" + std::to_string(heal), healingColor, false);
 }
 
 void BeingBattleCard::StartShowNumber(std::string number, Color color, bool crit) {
@@ -144,11 +152,19 @@ void BeingBattleCard::KillDamageAndHealTweens() {
     damageTypeTween_.Kill();
 }
 
-void BeingBattleCard::KillAllTweens() {
-    KillDamageAndHealTweens();
+void BeingBattleCard::KillAttackAndDefenceTweens() {
     attack_.punch.Kill();
     defence_.punch.Kill();
+}
+
+void BeingBattleCard::KillPortraitTween() {
     portraitTween_.Kill();
+}
+
+void BeingBattleCard::KillAllTweens() {
+    KillDamageAndHealTweens();
+    KillAttackAndDefenceTweens();
+    KillPortraitTween();
 }
 
 }  // namespace tolvane

@@ -53,10 +53,14 @@ private:
     void SetEnemySpecificValues();
     void ChangeHealth(int change);
     void UpdateHealthUI(bool revive);
+    void StartShowDamage(int damage, DamageType type);
+    void StartShowHeal(int heal);
     void StartShowNumber(std::string number, Color color, bool crit);
     Routine ShowNumber(std::string number, Color color, bool crit);
     static void ChangeFigure(Figure& figure, Text& text, int change);
     void KillDamageAndHealTweens();
+    void KillAttackAndDefenceTweens();
+    void KillPortraitTween();
     void KillAllTweens();
 
     Handle<Being> being_;

@@ -23,8 +23,7 @@ bool IsAttack(const BattleLogEntry& entry) {
     return std::holds_alternative<BattleLogAttackEntry>(entry.effect);
 }
 
-/// The entry and all that it caused, in one moment.
-void ShowEffects(const DisplayBattleInstanceData& replay, const BattleLogEntry& entry) {
+void ShowEffect(const DisplayBattleInstanceData& replay, const BattleLogEntry& entry) {
     BeingBattleCard& card = *replay.battleCards.at(entry.target);
     if (const auto* attack = std::get_if<BattleLogAttackEntry>(&entry.effect)) {
         card.TakeDamage(attack->value, attack->damageType);
@@ -33,7 +32,19 @@ void ShowEffects(const DisplayBattleInstanceData& replay, const BattleLogEntry& 
     } else if (const auto* stats = std::get_if<BattleLogStatsEntry>(&entry.effect)) {
         card.AddStats(stats->attack, stats->defence);
     }
-    for (const BattleLogEntry& subEntry : entry.subEntries) ShowEffects(replay, subEntry);
+}
+
+/// All that the entry caused, in one moment.
+void ExecuteSubEntries(const DisplayBattleInstanceData& replay, const BattleLogEntry& entry) {
+    for (const BattleLogEntry& subEntry : entry.subEntries) {
+        ShowEffect(replay, subEntry);
+        ExecuteSubEntries(replay, subEntry);
+    }
+}
+
+/// Lifts a card from the foot of its side's stack to its own place.
+void AnimationTween(SceneObject& card, int index) {
+    TweenMoveY(card, card.LocalPosition().y + CardSpacing * static_cast<float>(index), RiseSeconds);
 }
 
 auto Shows(const BattleLog& log) {
@@ -104,10 +115,13 @@ void DisplayBattle::TweenCard(Replay& replay, Being& being, int index, Vec2 offs
     auto& card = *PrefabManager::Instance()->SpawnPrefab<BeingBattleCard>(PrefabID::BattleCharacter, BattleContainer);
     replay.battleCards[&being] = card;
     card.SetBeing(being, log.StartStats.at(&being));
+    PositionCard(card, index, Vec2(log.BattleLocation->GetObject().Position()) + offset);
+    AnimationTween(card.GetObject(), index);
+}
+
+void DisplayBattle::PositionCard(BeingBattleCard& card, int index, Vec2 position) const {
     card.SetSortingOrder(defaultSortingOrder - index - 1);
-    const Vec2 start = Vec2(log.BattleLocation->GetObject().Position()) + offset;
-    card.GetObject().SetLocalPosition(start);
-    TweenMoveY(card.GetObject(), start.y + CardSpacing * static_cast<float>(index), RiseSeconds);
+    card.GetObject().SetLocalPosition(position);
 }
 
 Routine DisplayBattle::GoThroughLogs(Replay* replay) {
@@ -115,7 +129,8 @@ Routine DisplayBattle::GoThroughLogs(Replay* replay) {
         if (IsAttack(entry)) {
             co_await ExecuteAttack(replay, &entry);
         } else {
-            ShowEffects(*replay, entry);
+            ShowEffect(*replay, entry);
+            ExecuteSubEntries(*replay, entry);
             co_await Seconds(WaitBetweenAttacks);
         }
     }
@@ -131,7 +146,8 @@ Routine DisplayBattle::ExecuteAttack(Replay* replay, const BattleLogEntry* entry
     AudioManager::Instance()->PlayOneShot(ClipType::Attack);
     const Tween lunge = TweenLocalMove(attacker->GetObject(), opponent, TweenAttackTime);
     co_await lunge;
-    ShowEffects(*replay, *entry);
+    ShowEffect(*replay, *entry);
+    ExecuteSubEntries(*replay, *entry);
     const Tween retreat = TweenLocalMove(attacker->GetObject(), home, TweenAttackRetreatTime);
     co_await retreat;
     co_await Seconds(WaitBetweenAttacks);

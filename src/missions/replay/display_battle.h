@@ -54,6 +54,7 @@ private:
     Routine GoThroughLogs(Replay* replay);
     Routine ExecuteAttack(Replay* replay, const BattleLogEntry* entry);
     void TweenCard(Replay& replay, Being& being, int index, Vec2 offset);
+    void PositionCard(BeingBattleCard& card, int index, Vec2 position) const;
 
     /// A list, because the routines point into it.
     std::list<Replay> currentlyDisplaying_;

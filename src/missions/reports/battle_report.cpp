@@ -19,7 +19,11 @@ BattleReport::BattleReport(MissionLocation& mission, HeroList heroes, Loot loot,
 void BattleReport::ClaimRewards() {
     if (claimed_) return;
     AddExperienceToHeroes();
-    if (battleResult_.heroesWon) AddLootToCastle();
+    if (battleResult_.heroesWon) {
+        AddResourcesToCastle();
+        AddItemsToCastleInventory();
+        AddPotionsToCastleInventory();
+    }
     claimed_ = true;
     onClaimed.Invoke(*this);
 }
@@ -57,11 +61,17 @@ void BattleReport::AddExperienceToHeroes() {
     }
 }
 
-void BattleReport::AddLootToCastle() const {
-    Castle& castle = *Castle::Instance();
-    castle.Resources.Deposit(loot_.resources, false);
-    castle.ItemInventory.insert(castle.ItemInventory.end(), loot_.items.begin(), loot_.items.end());
-    for (const auto& [type, count] : loot_.potions) castle.AddPotions(type, count);
+void BattleReport::AddResourcesToCastle() const {
+    Castle::Instance()->Resources.Deposit(loot_.resources, false);
+}
+
+void BattleReport::AddItemsToCastleInventory() const {
+    auto& inventory = Castle::Instance()->ItemInventory;
+    inventory.insert(inventory.end(), loot_.items.begin(), loot_.items.end());
+}
+
+void BattleReport::AddPotionsToCastleInventory() const {
+    for (const auto& [type, count] : loot_.potions) Castle::Instance()->AddPotions(type, count);
 }
 
 BattleReportSaveData BattleReport::Save() const {

@@ -7,7 +7,10 @@
 
 namespace tolvane {
 
+class BattleReport;
 enum class LocationID : int;
+
+using OnBattleReportClaimed = Event<BattleReport&>;
 
 struct BattleReportSaveData {
     LocationID missionLocationID{};
@@ -35,7 +38,7 @@ public:
     BattleReport() = default;
     BattleReport(MissionLocation& mission, HeroList heroes, Loot loot, BattleResult result);
 
-    Event<BattleReport&> onClaimed;
+    OnBattleReportClaimed onClaimed;
 
     MissionLocation& GetMissionLocation() const { return *missionLocation_; }
     const HeroList& Heroes() const { return heroes_; }
@@ -55,7 +58,9 @@ public:
 
 private:
     void AddExperienceToHeroes();
-    void AddLootToCastle() const;
+    void AddResourcesToCastle() const;
+    void AddItemsToCastleInventory() const;
+    void AddPotionsToCastleInventory() const;
 
     Handle<MissionLocation> missionLocation_;
     HeroList heroes_;

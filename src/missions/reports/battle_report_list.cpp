@@ -12,6 +12,13 @@
 #include "ui/audio/audio_manager.h"
 
 namespace tolvane {
+namespace {
+
+void PlayBattleResultSound(bool heroesWon) {
+    AudioManager::Instance()->PlayOneShot(heroesWon ? ClipType::BattleWin : ClipType::BattleLose);
+}
+
+}  // namespace
 
 void BattleReportList::AddBattleReport(std::shared_ptr<BattleReport> report, std::function<bool()> predicate) {
     DebugLog::Warning("Added Battle Report");
@@ -26,8 +33,7 @@ Routine BattleReportList::DelayedAddBattleReport(std::shared_ptr<BattleReport> r
     delayedReports_.push_back(report);
     if (predicate) {
         co_await Until(predicate);
-        const bool won = report->GetBattleResult().heroesWon;
-        AudioManager::Instance()->PlayOneShot(won ? ClipType::BattleWin : ClipType::BattleLose);
+        PlayBattleResultSound(report->GetBattleResult().heroesWon);
     }
     battleReports_.push_back(report);
     std::erase(delayedReports_, report);
@@ -42,12 +48,16 @@ void BattleReportList::UpdateListEntries() {
 }
 
 void BattleReportList::AddBattleReportListEntry(const std::shared_ptr<BattleReport>& report) {
+    entries_.emplace_back(CreateBattleReportListEntry(report));
+    report->onClaimed.AddListener(this, &BattleReportList::OnBattleReportClaimed);
+}
+
+BattleReportListEntry& BattleReportList::CreateBattleReportListEntry(const std::shared_ptr<BattleReport>& report) {
     auto& entry =
         *PrefabManager::Instance()->SpawnPrefab<BattleReportListEntry>(PrefabID::BattleReportListEntry, &GetObject());
     entry.SetBattleReport(report);
     entry.GetObject().SetSiblingIndex(0);
-    entries_.emplace_back(entry);
-    report->onClaimed.AddListener(this, &BattleReportList::OnBattleReportClaimed);
+    return entry;
 }
 
 void BattleReportList::OnBattleReportClaimed(BattleReport& report) {

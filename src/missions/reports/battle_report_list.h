@@ -40,6 +40,7 @@ private:
     Routine DelayedAddBattleReport(std::shared_ptr<BattleReport> report, std::function<bool()> predicate);
     void UpdateListEntries();
     void AddBattleReportListEntry(const std::shared_ptr<BattleReport>& report);
+    BattleReportListEntry& CreateBattleReportListEntry(const std::shared_ptr<BattleReport>& report);
     void OnBattleReportClaimed(BattleReport& report);
 
     std::vector<std::shared_ptr<BattleReport>> delayedReports_;

@@ -104,22 +104,33 @@ void BattleReportView::SetupHeroes() {
 void BattleReportView::SetupRewards() {
     const Loot& loot = battleReport_->GetLoot();
     rewardsContainer->DestroyChildren();
-    for (const auto& [type, amount] : loot.resources) {
-        AddAmountIcon(*rewardsContainer, ResourceExtensions::GetIcon(type), amount);
-    }
-    for (const auto& item : loot.items) {
-        PrefabManager::Instance()
-            ->SpawnPrefab<StoreItem>(PrefabID::StoreItem, rewardsContainer)
-            ->Init(item, StoreItemType::Preview);
-    }
-    for (const auto& [type, count] : loot.potions) {
-        InventoryAmountIcon& icon = AddAmountIcon(*rewardsContainer, PotionExtensions::GetIcon(type), count);
-        if (type == PotionType::InstantHeal) icon.PlayInstantHealPotionFX();
-    }
+    SetupResources();
+    SetupItems();
+    SetupPotions();
     const bool labelled = !loot.resources.empty() || !loot.items.empty();
     SetTerm(*rewardsLabel, labelled ? "BattleReportView/Rewards" : "");
     notWonNote->SetActive(!battleReport_->GetBattleResult().heroesWon);
     rewardsSection->SetActive(labelled || !loot.potions.empty());
+}
+
+void BattleReportView::SetupResources() {
+    for (const auto& [type, amount] : battleReport_->GetLoot().resources) {
+        AddAmountIcon(*rewardsContainer, ResourceExtensions::GetIcon(type), amount);
+    }
+}
+
+void BattleReportView::SetupItems() {
+    for (const auto& item : battleReport_->GetLoot().items) {
+        auto& icon = *PrefabManager::Instance()->SpawnPrefab<StoreItem>(PrefabID::StoreItem, rewardsContainer);
+        icon.Init(item, StoreItemType::Preview);
+    }
+}
+
+void BattleReportView::SetupPotions() {
+    for (const auto& [type, count] : battleReport_->GetLoot().potions) {
+        InventoryAmountIcon& icon = AddAmountIcon(*rewardsContainer, PotionExtensions::GetIcon(type), count);
+        if (type == PotionType::InstantHeal) icon.PlayInstantHealPotionFX();
+    }
 }
 
 void BattleReportView::SetupCasualties() {

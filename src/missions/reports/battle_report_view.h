@@ -46,6 +46,9 @@ private:
     void SetupResultLabel();
     void SetupHeroes();
     void SetupRewards();
+    void SetupResources();
+    void SetupItems();
+    void SetupPotions();
     void SetupCasualties();
     void ClaimRewards();
 

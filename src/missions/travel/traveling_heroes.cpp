@@ -111,14 +111,14 @@ void TravelingHeroes::MoveToLocation(Location& from, Location& to, float startEl
     StopMovingAndHide();
     RemoveFromDestination();
     isAtLocation_ = false;
-    arrivedFigures_ = 0;
+    arrivedTravelingHeroes_.clear();
     if (!instantReturning_ && ReturnsAtOnceFrom(from)) {
         InstantReturnToCastle(false);
         return;
     }
     UpdateSpeed();
-    from_ = from;
-    to_ = to;
+    fromLocation_ = from;
+    toLocation_ = to;
     to.AddHeroesTravelingToLocation(*this);
     SetHeroesLocation(LocationType::None);
     pathTraverser->MoveFromToWithStart(from.GetObject(), to.GetObject(), startElapsedTime);
@@ -142,28 +142,29 @@ void TravelingHeroes::StartFigures(float elapsed) {
 }
 
 void TravelingHeroes::WalkOn(float elapsed, const std::vector<int>& route) {
-    pathTraverser->RestoreRoute(from_->GetObject(), to_->GetObject(), route);
-    MoveToLocation(*from_, *to_, elapsed);
+    pathTraverser->RestoreRoute(fromLocation_->GetObject(), toLocation_->GetObject(), route);
+    MoveToLocation(*fromLocation_, *toLocation_, elapsed);
 }
 
 void TravelingHeroes::RemoveFromDestination() {
-    if (!to_) return;
-    to_->RemoveHeroesTavelingToOrAtLocation(*this);
+    if (!toLocation_) return;
+    toLocation_->RemoveHeroesTavelingToOrAtLocation(*this);
     OnLocationChange.Invoke(nullptr);
 }
 
-void TravelingHeroes::TravelingHeroArrived(TravelingHero&) {
-    if (++arrivedFigures_ != travelingHeroes_.size()) return;
+void TravelingHeroes::TravelingHeroArrived(TravelingHero& figure) {
+    arrivedTravelingHeroes_.emplace_back(figure);
+    if (arrivedTravelingHeroes_.size() != travelingHeroes_.size()) return;
     isAtLocation_ = true;
-    SetHeroesLocation(to_->locationType);
-    to_->SetHeroesArrivedAtLocation(*this);
+    SetHeroesLocation(toLocation_->locationType);
+    toLocation_->SetHeroesArrivedAtLocation(*this);
     // Unless it was turned back on the spot.
-    if (isAtLocation_) OnLocationChange.Invoke(to_);
+    if (isAtLocation_) OnLocationChange.Invoke(toLocation_);
 }
 
 void TravelingHeroes::InstantArrive() {
     pathTraverser->StopMoving();
-    arrivedFigures_ = 0;
+    arrivedTravelingHeroes_.clear();
     for (const Handle<TravelingHero>& figure : travelingHeroes_) figure->OnArrivedAtTarget();
 }
 
@@ -199,7 +200,7 @@ void TravelingHeroes::PurchaseInstantReturnToCastle() {
 void TravelingHeroes::InstantReturnToCastle(bool setMissionToIdle) {
     if (isAtLocation_) return;
     instantReturning_ = true;
-    auto* mission = dynamic_cast<MissionLocation*>(to_.Get());
+    auto* mission = dynamic_cast<MissionLocation*>(toLocation_.Get());
     if (setMissionToIdle && mission && mission->GetMissionState() == MissionState::BattleScheduled) {
         mission->SetMissionState(MissionState::Idle);
     }
@@ -229,8 +230,8 @@ void TravelingHeroes::ReportStuck(Vec3 cachedLocation) const {
     const auto point = [](Vec3 at) { return fmt::format("({:.2f}, {:.2f}, {:.2f})", at.x, at.y, at.z); };
     ReportFault(fmt::format("Stuck Heroes! From: {} To: {} Has Path: {} PT From: {} PT To: {} Elapsed Time: {} "
                             "Seconds To Traverse {} Number of nodes: {} Cached Location: {} Current Location: {}",
-                            NameOf(from_), NameOf(to_), path != nullptr, name(walker.From), name(walker.To),
-                            walker.ElapsedTime, path ? walker.GetSecondsToTraverse() : 0,
+                            NameOf(fromLocation_), NameOf(toLocation_), path != nullptr, name(walker.From),
+                            name(walker.To), walker.ElapsedTime, path ? walker.GetSecondsToTraverse() : 0,
                             path ? path->Nodes().size() : 0, point(cachedLocation), point(GetObject().Position())),
                 "Stuck Heroes");
 }
@@ -240,8 +241,8 @@ TravelingHeroesSaveData TravelingHeroes::Save() const {
     TravelingHeroesSaveData record{.arrivedAtLocation = isAtLocation_,
                                    .elapsedTravelTime = pathTraverser->ElapsedTime,
                                    .guid = guid_.ToString(),
-                                   .fromLocationID = from_->locationID,
-                                   .toLocationID = to_->locationID,
+                                   .fromLocationID = fromLocation_->locationID,
+                                   .toLocationID = toLocation_->locationID,
                                    .route = pathTraverser->SaveRoute()};
     for (const auto& hero : heroes_) record.heroIDs.push_back(hero->GetHeroID());
     return record;
@@ -250,15 +251,15 @@ TravelingHeroesSaveData TravelingHeroes::Save() const {
 void TravelingHeroes::Load(const TravelingHeroesSaveData& record) {
     isAtLocation_ = record.arrivedAtLocation;
     guid_ = Guid::Parse(record.guid);
-    from_ = LocationManager::Instance()->GetLocation(record.fromLocationID);
-    to_ = LocationManager::Instance()->GetLocation(record.toLocationID);
+    fromLocation_ = LocationManager::Instance()->GetLocation(record.fromLocationID);
+    toLocation_ = LocationManager::Instance()->GetLocation(record.toLocationID);
     AddHeroes(FindSavedHeroes(record.heroIDs));
     if (heroes_.empty()) {
         RemoveFromDestination();
         EmergencyTermination();
         return;
     }
-    SetHeroesLocation(isAtLocation_ ? to_->locationType : LocationType::None);
+    SetHeroesLocation(isAtLocation_ ? toLocation_->locationType : LocationType::None);
     // Its road is opened by missions, and its speed set by research, that may load after it.
     pendingRecord_ = record;
     GameInitializer::Instance()->OnLoadComplete.AddListener(this, &TravelingHeroes::Resume);
@@ -276,18 +277,19 @@ void TravelingHeroes::Resume() {
 
 void TravelingHeroes::ResumeStanding(const TravelingHeroesSaveData& record) {
     UpdateSpeed();
-    pathTraverser->RestoreRoute(from_->GetObject(), to_->GetObject(), record.route);
-    if (pathTraverser->SetupPathing(from_->GetObject(), to_->GetObject()) &&
+    pathTraverser->RestoreRoute(fromLocation_->GetObject(), toLocation_->GetObject(), record.route);
+    if (pathTraverser->SetupPathing(fromLocation_->GetObject(), toLocation_->GetObject()) &&
         pathTraverser->GetPath()->Nodes().size() >= 2) {
         pathTraverser->ResumePosition(record.elapsedTravelTime);
         SummaryMenu::Instance()->AddTravelingHeroes(*this);
         return;
     }
     for (const auto& hero : heroes_) DebugLog::Normal(hero->Name());
-    ReportFault(fmt::format("Couldn't resume position during Load of TravelingHeroes.\nGUID: {}\nIsAtLocation: {}\n"
-                            "FromLocation: {}\nToLocation: {}\nElapsedTime: {}",
-                            record.guid, isAtLocation_, NameOf(from_), NameOf(to_), record.elapsedTravelTime),
-                "Single Node");
+    ReportFault(
+        fmt::format("Couldn't resume position during Load of TravelingHeroes.\nGUID: {}\nIsAtLocation: {}\n"
+                    "FromLocation: {}\nToLocation: {}\nElapsedTime: {}",
+                    record.guid, isAtLocation_, NameOf(fromLocation_), NameOf(toLocation_), record.elapsedTravelTime),
+        "Single Node");
     isAtLocation_ = false;
     InstantReturnToCastle(true);
 }
@@ -303,11 +305,11 @@ void TravelingHeroes::LoadIdle(TimeSpan elapsed) {
         return;
     }
     const float idleTimeLeft = seconds - toGo;
-    if (to_.Get() == Castle::Instance().Get()) {
+    if (toLocation_.Get() == Castle::Instance().Get()) {
         ArriveIdle(idleTimeLeft);
         return;
     }
-    if (auto* mission = dynamic_cast<MissionLocation*>(to_.Get())) {
+    if (auto* mission = dynamic_cast<MissionLocation*>(toLocation_.Get())) {
         mission->SetHeroesAtLocationSilent(*this);
         if (!mission->PerformIdleBattle(idleTimeLeft)) {
             StandAtDestination();
@@ -315,23 +317,23 @@ void TravelingHeroes::LoadIdle(TimeSpan elapsed) {
         }
     }
     // The way back is taken to last as long as the way there.
-    MoveToLocation(*to_, *from_, std::min(idleTimeLeft, legSeconds));
+    MoveToLocation(*toLocation_, *fromLocation_, std::min(idleTimeLeft, legSeconds));
     if (idleTimeLeft >= legSeconds) ArriveIdle(idleTimeLeft - legSeconds);
 }
 
 void TravelingHeroes::ArriveIdle(float idleTimeLeft) {
     InstantArrive();
     Castle& castle = *Castle::Instance();
-    if (to_.Get() == &castle) castle.SendHeroesToHospitalIdle(*this, idleTimeLeft);
+    if (toLocation_.Get() == &castle) castle.SendHeroesToHospitalIdle(*this, idleTimeLeft);
 }
 
 void TravelingHeroes::StandAtDestination() {
     StopMovingAndHide();
     pathTraverser->ElapsedTime = pathTraverser->GetSecondsToTraverse();
     pathTraverser->ResumePosition(pathTraverser->ElapsedTime);
-    SetHeroesLocation(to_->locationType);
+    SetHeroesLocation(toLocation_->locationType);
     isAtLocation_ = true;
-    OnLocationChange.Invoke(to_);
+    OnLocationChange.Invoke(toLocation_);
 }
 
 }  // namespace tolvane

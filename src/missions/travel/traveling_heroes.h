@@ -36,8 +36,8 @@ public:
     void AddHero(std::shared_ptr<Hero> hero);
     void AddHeroes(const HeroList& heroes);
     const HeroList& GetHeroes() const { return heroes_; }
-    Handle<Location> FromLocation() const { return from_; }
-    Handle<Location> ToLocation() const { return to_; }
+    Handle<Location> FromLocation() const { return fromLocation_; }
+    Handle<Location> ToLocation() const { return toLocation_; }
     bool IsAtLocation() const { return isAtLocation_; }
     Guid GetID() const { return guid_; }
     float GetStaminaSkillMultiplier() const;
@@ -82,9 +82,9 @@ private:
     HeroList heroes_;
     /// One for each hero, in the same order.
     std::vector<Handle<TravelingHero>> travelingHeroes_;
-    std::size_t arrivedFigures_ = 0;
-    Handle<Location> from_;
-    Handle<Location> to_;
+    std::vector<Handle<TravelingHero>> arrivedTravelingHeroes_;
+    Handle<Location> fromLocation_;
+    Handle<Location> toLocation_;
     bool isAtLocation_ = false;
     bool instantReturning_ = false;
     Guid guid_;
