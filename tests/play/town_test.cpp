@@ -5,6 +5,9 @@
 #include "core/startup/game_initializer.h"
 #include "engine/scene/runtime.h"
 #include "heroes/cards/being_card.h"
+#include "missions/locations/mission_location.h"
+#include "missions/menus/mission_view.h"
+#include "ui/navigation/view_stack.h"
 #include "ui/widgets/purchase_button.h"
 
 namespace tolvane {
@@ -201,6 +204,62 @@ TEST_F(TownTest, HospitalTicksSurviveAnAbsenceAndShortenWithAnUpgrade) {
     EXPECT_NEAR(hospital.GetPatientDataForPatient(dead)->timer.SecondsLeft(), 5, 0.01);
     EXPECT_NEAR(hospital.GetPatientDataForPatient(late)->timer.SecondsLeft(), 8, 0.01);
     EXPECT_TRUE(hospital.CheckOutPatient(late));
+}
+
+TEST_F(TownTest, ALongTreatmentLosesNoTimeBetweenItsTicks) {
+    // Ticks that end just after a frame has, so that each would lose most of one.
+    const float tick = 2.1f * static_cast<float>(game.frameSeconds);
+    GameBalancer::Instance()->healingPerSecond[0] = 0.2f / tick;
+    Hero& xin = Enlist(HeroID::Xin);
+    xin.EquipItem(ItemFactory::CreateItemCopy(1005));
+    const double promised = Hospital::Instance()->GetTotalTimeLeftForPatient(Injure(xin, 1));
+
+    game.Wait(promised + 2 * game.frameSeconds);
+    EXPECT_FALSE(xin.IsInjured());
+}
+
+TEST_F(TownTest, ASavedForgeJobOfALevelWithoutItemsIsDropped) {
+    Build("Blacksmith");
+    Blacksmith::Instance()->AddItemToForgeQueue(77);
+    Blacksmith::Instance()->AddItemToForgeQueue(78);
+    Blacksmith::Instance()->StopForgeRoutine();
+    game.Restart(60);
+    Blacksmith::Instance()->StartForging();
+    EXPECT_EQ(Blacksmith::Instance()->GetForgeState(), ForgeState::Idle);
+}
+
+TEST_F(TownTest, LateGameNumbersFitTheirCardsAndCells) {
+    for (const char* building : {"Tavern", "Store"}) Build(building);
+    while (!Store::Instance()->IsMaxLevel()) Store::Instance()->FreeUpgrade(false);
+    for (const auto& [id, experience] :
+         {std::pair{HeroID::Xaphan, 255'555}, {HeroID::Lernaean, 4444}, {HeroID::Xin, 0}}) {
+        Hero& hero = Enlist(id);
+        hero.AddExperience(experience);
+        for (const int itemID : {1003, 1004, 1006, 1008}) hero.EquipItem(ItemFactory::CreateItemCopy(itemID));
+        Injure(hero, hero.GetMaxHealth() / 2);
+    }
+    const auto expectNoneClipped = [] {
+        for (const drive::TextInfo& text : drive::SurveyTexts()) EXPECT_FALSE(text.clipped) << text.text;
+    };
+
+    game.Tap("Heroes");
+    expectNoneClipped();
+    game.Tap("Hero:Xaphan");
+    expectNoneClipped();
+    game.Back();
+    game.Back();
+
+    MissionView::Instance()->missionLocation = Runtime::Get().FindAll<MissionLocation>().at(0);
+    ViewStack::Instance()->OpenMenu(MissionView::Instance()->GetObject());
+    game.Wait(1);
+    game.Tap("Hero:Xaphan");
+    expectNoneClipped();
+    EXPECT_FALSE(game.CanTap("Hero:Xin/InstantHeal")) << "Only the roster sells healing";
+    game.Back();
+
+    Tap({"BottomRightMenu/Store", "Armor"});
+    game.ScrollTo("Item:1005");
+    expectNoneClipped();
 }
 
 enum class Spent { Watching, Away, Closed };

@@ -1,5 +1,7 @@
 #include "buildings/blacksmith/blacksmith.h"
 
+#include <functional>
+
 #include "buildings/blacksmith/blacksmith_menu.h"
 #include "buildings/blacksmith/forge_claim_popup.h"
 #include "buildings/common/countdown.h"
@@ -25,7 +27,14 @@ namespace {
 constexpr NotificationID ForgeDoneNotification{888};
 constexpr float MessageSeconds = 7;
 
-double ForgeTime(int itemLevel) { return GameBalancer::Instance()->GetForgeTime(itemLevel); }
+double ForgeTime(int itemLevel) {
+    return GameBalancer::Instance()->GetForgeTime(itemLevel);
+}
+
+/// A saved job of a level without items could never end, and would fail every start from then on.
+bool CanBeForged(int itemLevel) {
+    return !ItemFactory::GetAllItemsOfLevel(itemLevel).empty();
+}
 
 }  // namespace
 
@@ -41,7 +50,9 @@ void Blacksmith::OnPurchased() {
     UpdateFloatingIcon();
 }
 
-std::string Blacksmith::GetUpgradeDescription() const { return Localization::TranslateOutline("Blacksmith/UpgradeDescription"); }
+std::string Blacksmith::GetUpgradeDescription() const {
+    return Localization::TranslateOutline("Blacksmith/UpgradeDescription");
+}
 
 void Blacksmith::SetForgeState(ForgeState state) {
     forgeState_ = state;
@@ -67,7 +78,7 @@ void Blacksmith::StartForging() {
 }
 
 void Blacksmith::StartForgeRoutine(double seconds, int itemLevel) {
-    forgeRoutine_.Stop();
+    StopForgeRoutine();
     forgeRoutine_ = CoroutineManager::StartCoroutine(ForgeItem(seconds, itemLevel));
 }
 
@@ -89,12 +100,13 @@ void Blacksmith::FinishForging(int itemLevel, bool showMessage) {
     OnForgeFinished.Invoke(*item);
     BecomeIdle();
     if (showMessage) {
-        MessageHandler::ShowMessage(Localization::Translate("Blacksmith/Messages/FinishedForging"), MessageType::Normal, MessageLocation::TopLeft, MessageSeconds, &GetObject());
+        MessageHandler::ShowMessage(Localization::Translate("Blacksmith/Messages/FinishedForging"), MessageType::Normal,
+                                    MessageLocation::TopLeft, MessageSeconds, &GetObject());
     }
 }
 
 void Blacksmith::StopForging() {
-    forgeRoutine_.Stop();
+    StopForgeRoutine();
     BecomeIdle();
 }
 
@@ -105,14 +117,18 @@ void Blacksmith::BecomeIdle() {
     UpdateFloatingIcon();
 }
 
-std::shared_ptr<Item> Blacksmith::GetForgedItem() const { return HasUnclaimedItems() ? forgedItems_.front() : nullptr; }
+std::shared_ptr<Item> Blacksmith::GetForgedItem() const {
+    return HasUnclaimedItems() ? forgedItems_.front() : nullptr;
+}
 
 void Blacksmith::ClaimForgedItem() {
     if (const std::shared_ptr<Item> item = GetForgedItem()) {
         Castle::Instance()->ItemInventory.push_back(item);
         forgedItems_.pop_front();
         OnForgedItemsCountChanged.Invoke();
-        PrefabManager::Instance()->SpawnPrefab<ForgeClaimPopup>(PrefabID::ForgeClaimPopup, &ViewStack::Instance()->GetObject())->Init(*item);
+        PrefabManager::Instance()
+            ->SpawnPrefab<ForgeClaimPopup>(PrefabID::ForgeClaimPopup, &ViewStack::Instance()->GetObject())
+            ->Init(*item);
         Persistence::Instance()->Save();
     }
     UpdateFloatingIcon();
@@ -120,10 +136,15 @@ void Blacksmith::ClaimForgedItem() {
 
 void Blacksmith::ScheduleForgeDoneNotification() {
     if (!IsForging()) return;
-    NotificationsManager::SendNotification(NotificationChannel::Blacksmith, LocationName(), Localization::Translate("Blacksmith/Messages/FinishedForging", {}, false, {}, true), H::DeviceNow() + forgeTimer_.GetTimeLeft(), ForgeDoneNotification);
+    NotificationsManager::SendNotification(
+        NotificationChannel::Blacksmith, LocationName(),
+        Localization::Translate("Blacksmith/Messages/FinishedForging", {}, false, {}, true),
+        H::DeviceNow() + forgeTimer_.GetTimeLeft(), ForgeDoneNotification);
 }
 
-void Blacksmith::UnscheduleForgeDoneNotification() { NotificationsManager::CancelNotification(ForgeDoneNotification); }
+void Blacksmith::UnscheduleForgeDoneNotification() {
+    NotificationsManager::CancelNotification(ForgeDoneNotification);
+}
 
 void Blacksmith::Save(SaveSettings& settings) {
     PurchasableBuilding::Save(settings);
@@ -147,14 +168,18 @@ void Blacksmith::SaveForge(SaveSettings& settings) const {
 
 void Blacksmith::Load(SaveSettings& settings) {
     PurchasableBuilding::Load(settings);
-    forgeRoutine_.Stop();
+    StopForgeRoutine();
     SetForgeState(settings.Read(MakeKey("ForgeState"), ForgeState::Idle));
-    const ItemFactory::Items items = ItemFactory::CreateSavedItems(settings.Read(MakeKey("ForgedItems"), std::vector<int>{}));
+    const ItemFactory::Items items =
+        ItemFactory::CreateSavedItems(settings.Read(MakeKey("ForgedItems"), std::vector<int>{}));
     forgedItems_.assign(items.begin(), items.end());
     forgeQueue_ = settings.Read(MakeKey("ForgeQueue"), std::deque<int>{});
-    if (IsForging()) {
-        const int itemLevel = settings.Read(MakeKey("CurrentlyForgingItemLevel"), 1);
+    std::erase_if(forgeQueue_, std::not_fn(CanBeForged));
+    const int itemLevel = settings.Read(MakeKey("CurrentlyForgingItemLevel"), 1);
+    if (IsForging() && CanBeForged(itemLevel)) {
         StartForgeRoutine(settings.Read(MakeKey("ForgeTimeLeft"), ForgeTime(itemLevel)), itemLevel);
+    } else if (IsForging()) {
+        SetForgeState(ForgeState::Idle);
     }
     if (HasBeenPurchased()) UpdateFloatingIcon();
 }
@@ -162,7 +187,7 @@ void Blacksmith::Load(SaveSettings& settings) {
 void Blacksmith::LoadIdle(TimeSpan elapsed) {
     PurchasableBuilding::LoadIdle(elapsed);
     if (!IsForging()) return;
-    forgeRoutine_.Stop();
+    StopForgeRoutine();
     int itemLevel = currentlyForgingItemLevel_;
     double secondsLeft = forgeTimer_.SecondsLeft() - elapsed.TotalSeconds();
     for (bool first = true; secondsLeft <= 0; first = false) {

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <memory>
+#include <string>
 
 #include "core/foundation/static_reference.h"
 #include "core/time/tick_timer.h"
@@ -19,6 +20,11 @@ enum class ForgeState : int { Idle, Forging };
 /// are claimed. On the map it shows a state icon and, while forging, the time left.
 class Blacksmith : public PurchasableBuilding, public SceneSingleton<Blacksmith> {
 public:
+    // The faces of the state icon, by sprite name.
+    std::string floatingSpriteIdle = "icons/forge";
+    std::string floatingSpriteForging = "icons/clock";
+    std::string floatingSpriteUnclaimed = "icons/exclamation";
+
     /// Raised whenever the state is set, changed or not.
     Event<> OnStateChanged;
     Event<> OnForgedItemsCountChanged;
@@ -31,6 +37,7 @@ public:
     void StartForging();
     /// Drops the item in the forge without a refund.
     void StopForging();
+    void StopForgeRoutine() { forgeRoutine_.Stop(); }
 
     bool HasUnclaimedItems() const { return !forgedItems_.empty(); }
     /// The oldest unclaimed item, or null.
@@ -66,7 +73,7 @@ private:
     // What it shows on the map, in blacksmith_signs.cpp.
     void SpawnForgeSlider();
     void SetForgeSliderActive(bool active);
-    
+
     void RepositionForgeSlider();
     void SpawnFloatingIcon();
     void UpdateFloatingIcon();

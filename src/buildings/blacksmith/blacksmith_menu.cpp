@@ -11,12 +11,26 @@ namespace tolvane {
 
 void BlacksmithMenu::OnCreate() {
     DescribedBuildingMenu::OnCreate();
-    Blacksmith& blacksmith = *Blacksmith::Instance();
-    forgeButton->OnClick.AddListener(this, [] { ViewStack::Instance()->OpenMenu(BlacksmithView::Instance()->GetObject()); });
+    forgeButton->OnClick.AddListener(this,
+                                     [] { ViewStack::Instance()->OpenMenu(BlacksmithView::Instance()->GetObject()); });
     stopForgingButton->OnClick.AddListener(this, &BlacksmithMenu::ConfirmStopForging);
+}
+
+void BlacksmithMenu::SetupListeners() {
+    DescribedBuildingMenu::SetupListeners();
+    Blacksmith& blacksmith = *Blacksmith::Instance();
     claimItemButton->OnClick.AddListener(&blacksmith, &Blacksmith::ClaimForgedItem);
     blacksmith.OnStateChanged.AddListener(this, &BlacksmithMenu::UpdateUI);
     blacksmith.OnForgedItemsCountChanged.AddListener(this, &BlacksmithMenu::UpdateUI);
+}
+
+void BlacksmithMenu::RemoveListeners() {
+    DescribedBuildingMenu::RemoveListeners();
+    claimItemButton->OnClick.RemoveAllListeners();
+    if (Blacksmith* blacksmith = Blacksmith::Instance()) {
+        blacksmith->OnStateChanged.RemoveListeners(this);
+        blacksmith->OnForgedItemsCountChanged.RemoveListeners(this);
+    }
 }
 
 void BlacksmithMenu::OnEnable() {

@@ -14,6 +14,8 @@ public:
 protected:
     void OnCreate() override;
     void OnEnable() override;
+    void SetupListeners() override;
+    void RemoveListeners() override;
 
 private:
     void UpdateUI();

@@ -18,7 +18,9 @@ constexpr float StateIconScale = 1.1f;
 constexpr float StateIconHover = 0.25f;
 constexpr float UpgradeIconHover = 0.1f;
 
-bool IsShown(const FloatingBuildingIcon* icon) { return icon && icon->GetObject().IsActiveSelf(); }
+bool IsShown(const FloatingBuildingIcon* icon) {
+    return icon && icon->GetObject().IsActiveSelf();
+}
 
 }  // namespace
 
@@ -32,7 +34,9 @@ void Blacksmith::SetUpgradeIcon(bool active) {
     UpdateUpgradeIconPosition();
 }
 
-void Blacksmith::UpdateUpgradeIconPosition() { UpdateFloatingIconPositions(); }
+void Blacksmith::UpdateUpgradeIconPosition() {
+    UpdateFloatingIconPositions();
+}
 
 void Blacksmith::SpawnForgeSlider() {
     forgeSlider_ = PrefabManager::Instance()->SpawnPrefab<SliderHelper>(PrefabID::WorldSlider, &GetObject());
@@ -44,7 +48,8 @@ void Blacksmith::SetForgeSliderActive(bool active) {
     forgeSlider_->SetActive(active);
     if (!active) return;
     RepositionForgeSlider();
-    const double doneEarlier = GameBalancer::Instance()->GetForgeTime(currentlyForgingItemLevel_) - forgeTimer_.TotalSeconds();
+    const double doneEarlier =
+        GameBalancer::Instance()->GetForgeTime(currentlyForgingItemLevel_) - forgeTimer_.TotalSeconds();
     forgeSliderRoutine_ = CoroutineManager::StartCoroutine(ShowCountdown(forgeSlider_, forgeTimer_, doneEarlier));
 }
 
@@ -64,7 +69,9 @@ void Blacksmith::SpawnFloatingIcon() {
 
 void Blacksmith::UpdateFloatingIcon() {
     if (!forgeIcon_) SpawnFloatingIcon();
-    const char* face = HasUnclaimedItems() ? "icons/exclamation" : IsForging() ? "icons/clock" : "icons/forge";
+    const std::string& face = HasUnclaimedItems() ? floatingSpriteUnclaimed
+                              : IsForging()       ? floatingSpriteForging
+                                                  : floatingSpriteIdle;
     forgeIcon_->Init(Sprite::Get("markers/bubble"), Sprite::Get(face), Vec2(StateIconScale));
     blacksmithForging_->SetActive(IsForging() && !HasUnclaimedItems());
     UpdateFloatingIconPositions();

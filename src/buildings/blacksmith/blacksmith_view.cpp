@@ -26,9 +26,13 @@ void ForgeItemUI::OnCreate() {
     Blacksmith::Instance()->onBuildingUpgraded.AddListener(this, &ForgeItemUI::UpdateUI);
 }
 
-void ForgeItemUI::OnEnable() { UpdateUI(); }
+void ForgeItemUI::OnEnable() {
+    UpdateUI();
+}
 
-bool ForgeItemUI::IsUnlocked() const { return Blacksmith::Instance()->BuildingLevel() >= itemLevel; }
+bool ForgeItemUI::IsUnlocked() const {
+    return Blacksmith::Instance()->BuildingLevel() >= itemLevel;
+}
 
 Optional<ResourceAmount> ForgeItemUI::GetCost() const {
     if (!IsUnlocked()) return {};
@@ -45,14 +49,24 @@ void ForgeItemUI::Purchase() {
 }
 
 void ForgeItemUI::UpdateUI() {
+    TextExtensions::SetLocText(*levelText, Localization::Translate("BlacksmithView/ItemLevel", {{"LEVEL", itemLevel}}));
+    UpdateInteractable();
+    UpdateForgeTimer();
+}
+
+void ForgeItemUI::UpdateInteractable() {
     const bool unlocked = IsUnlocked();
     padlock->SetActive(!unlocked);
     purchaseButton->Interactable = unlocked;
     purchaseButton->UpdateButton();
+}
+
+void ForgeItemUI::UpdateForgeTimer() {
+    const bool unlocked = IsUnlocked();
     const TimeSpan forgeTime = TimeSpan::FromSeconds(GameBalancer::Instance()->GetForgeTime(itemLevel));
-    TextExtensions::SetLocText(*forgeTimeText, unlocked ? TimeSpanExtensions::ToTwoUnitString(forgeTime, false, true) : "");
+    TextExtensions::SetLocText(*forgeTimeText,
+                               unlocked ? TimeSpanExtensions::ToTwoUnitString(forgeTime, false, true) : "");
     forgeTimeText->SetActive(unlocked);
-    TextExtensions::SetLocText(*levelText, Localization::Translate("BlacksmithView/ItemLevel", {{"LEVEL", itemLevel}}));
 }
 
 }  // namespace tolvane

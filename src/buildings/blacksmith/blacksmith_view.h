@@ -31,6 +31,8 @@ protected:
 
 private:
     void UpdateUI();
+    void UpdateInteractable();
+    void UpdateForgeTimer();
 };
 
 SceneObject& BlacksmithViewLayout();

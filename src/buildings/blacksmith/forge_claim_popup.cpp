@@ -8,7 +8,8 @@
 namespace tolvane {
 
 void ForgeClaimPopup::Init(const Item& item) {
-    EffectPopup::Init(item.GetIconSprite(), Localization::TranslateOutline("Items/ReceivedItem", {{"ITEM", item.Name()}}), PrefabID::ForgeFX);
+    EffectPopup::Init(item.GetIconSprite(),
+                      Localization::TranslateOutline("Items/ReceivedItem", {{"ITEM", item.Name()}}), PrefabID::ForgeFX);
     TextExtensions::SetLocText(*statsText, item.ToStatsString(false));
 }
 

@@ -16,7 +16,8 @@ Routine RunDown(TickTimer& timer) {
 Routine ShowCountdown(Handle<SliderHelper> bar, const TickTimer& timer, double earlierSeconds) {
     TimeSpan shown;
     while (bar && !timer.HasEnded()) {
-        bar->SetSliderPercent(static_cast<float>((earlierSeconds + timer.SecondsElapsed()) / (earlierSeconds + timer.TotalSeconds())));
+        bar->SetSliderPercent(
+            static_cast<float>((earlierSeconds + timer.SecondsElapsed()) / (earlierSeconds + timer.TotalSeconds())));
         if (const TimeSpan left = timer.GetRoundedTimeLeft(); left != shown) {
             shown = left;
             bar->SetSliderText(TimeSpanExtensions::ToTwoUnitString(left, false, true));

@@ -11,6 +11,8 @@ void DescribedBuildingMenu::UpdateUpgradeButtonDescription() {
     upgradeButton->SetDescriptionActive(true);
 }
 
-void AlchemistLabMenu::UpdateUpgradeButtonDescription() { upgradeButton->SetDescriptionActive(false); }
+void AlchemistLabMenu::UpdateUpgradeButtonDescription() {
+    upgradeButton->SetDescriptionActive(false);
+}
 
 }  // namespace tolvane

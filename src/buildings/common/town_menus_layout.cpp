@@ -22,17 +22,28 @@ Node DoorTo(std::string name, std::string_view term, std::string_view icon) {
 template <class Menu>
 SceneObject& TownMenu(const std::string& building, Node action) {
     const auto menu = MenuRoot(building + "Menu").With<Menu>();
-    return menu.Children({BuildingMenuBody(*menu, {Term(theme::Body, "Locations/Buildings/Descriptions/" + building), action})});
+    return menu.Children(
+        {BuildingMenuBody(*menu, {Term(theme::Body, "Locations/Buildings/Descriptions/" + building), action})});
 }
 
 }  // namespace
 
-SceneObject& TavernMenuLayout() { return TownMenu<TavernMenu>("Tavern", DoorTo<RecruitHeroesView>("OpenRecruits", "HeroesMenu/Recruit", "icons/heroes")); }
+SceneObject& TavernMenuLayout() {
+    return TownMenu<TavernMenu>("Tavern",
+                                DoorTo<RecruitHeroesView>("OpenRecruits", "HeroesMenu/Recruit", "icons/heroes"));
+}
 
-SceneObject& HospitalMenuLayout() { return TownMenu<HospitalMenu>("Hospital", Node(InstantHealAllButtonLayout())); }
+SceneObject& HospitalMenuLayout() {
+    return TownMenu<HospitalMenu>("Hospital", Node(InstantHealAllButtonLayout()));
+}
 
-SceneObject& StoreMenuLayout() { return TownMenu<StoreMenu>("Store", DoorTo<StoreView>("OpenStore", "StoreMenu/Trade", "icons/store")); }
+SceneObject& StoreMenuLayout() {
+    return TownMenu<StoreMenu>("Store", DoorTo<StoreView>("OpenStore", "StoreMenu/Trade", "icons/store"));
+}
 
-SceneObject& AlchemistLabMenuLayout() { return TownMenu<AlchemistLabMenu>("AlchemistLab", DoorTo<AlchemistLabView>("OpenLab", "AlchemistLab/Research", "icons/research")); }
+SceneObject& AlchemistLabMenuLayout() {
+    return TownMenu<AlchemistLabMenu>("AlchemistLab",
+                                      DoorTo<AlchemistLabView>("OpenLab", "AlchemistLab/Research", "icons/research"));
+}
 
 }  // namespace tolvane

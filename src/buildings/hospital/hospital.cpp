@@ -35,7 +35,9 @@ float RateAtLevel(int level) {
     return rates.at(std::min(static_cast<std::size_t>(level), rates.size() - 1));
 }
 
-void HealOneTick(Hero& hero) { hero.IsDead() ? hero.Revive() : hero.Heal(1); }
+void HealOneTick(Hero& hero) {
+    hero.IsDead() ? hero.Revive() : hero.Heal(1);
+}
 
 }  // namespace
 
@@ -62,7 +64,9 @@ std::shared_ptr<PatientData> Hospital::CheckInPatient(Hero& patient, Optional<fl
     return data;
 }
 
-void Hospital::CheckInPatientIdle(Hero& patient, float idleTimeLeft) { CheckInPatient(patient)->idleTimeLeft = idleTimeLeft; }
+void Hospital::CheckInPatientIdle(Hero& patient, float idleTimeLeft) {
+    CheckInPatient(patient)->idleTimeLeft = idleTimeLeft;
+}
 
 void Hospital::StartTreatment(const std::shared_ptr<PatientData>& data, Optional<float> timeLeft) {
     data->routine.Stop();
@@ -71,9 +75,11 @@ void Hospital::StartTreatment(const std::shared_ptr<PatientData>& data, Optional
 
 Routine Hospital::TreatPatient(std::shared_ptr<PatientData> data, Optional<float> timeLeft) {
     Hero& hero = *data->patient;
-    for (; timeLeft || hero.IsInjured(); timeLeft = {}) {
-        data->timer.SetTimer(timeLeft.GetValue(GetTimeBetweenHealingTick(hero.Level())), 0);
+    // What a frame ran past the end of one tick counts towards the next, or watching would be slower than leaving.
+    for (double overrun = 0; timeLeft || hero.IsInjured(); timeLeft = {}) {
+        data->timer.SetTimer(timeLeft.GetValue(GetTimeBetweenHealingTick(hero.Level())), overrun);
         co_await RunDown(data->timer);
+        overrun = -data->timer.SecondsLeft();
         HealOneTick(hero);
     }
     CheckOutPatient(hero);
@@ -86,7 +92,9 @@ bool Hospital::CheckOutPatient(Hero& patient) {
     std::erase(patients_, data);
     patient.SetLocation(LocationType::Castle);
     if (patient.Health() == patient.GetMaxHealth()) {
-        MessageHandler::ShowMessage(Localization::Translate("Hospital/Messages/FullyHealed", {{"NAME", patient.Name()}}), MessageType::Normal, MessageLocation::TopLeft, MessageSeconds);
+        MessageHandler::ShowMessage(
+            Localization::Translate("Hospital/Messages/FullyHealed", {{"NAME", patient.Name()}}), MessageType::Normal,
+            MessageLocation::TopLeft, MessageSeconds);
     }
     OnPatientCheckOut.Invoke();
     return true;
@@ -108,7 +116,8 @@ void Hospital::InstantlyHealAllPatientsAndCheckOut() {
 }
 
 std::shared_ptr<PatientData> Hospital::GetPatientDataForPatient(const Hero& patient) const {
-    const auto found = std::ranges::find_if(patients_, [&](const auto& data) { return data->patient.get() == &patient; });
+    const auto found =
+        std::ranges::find_if(patients_, [&](const auto& data) { return data->patient.get() == &patient; });
     return found != patients_.end() ? *found : nullptr;
 }
 
@@ -119,16 +128,25 @@ double Hospital::GetTotalTimeLeftForPatient(const Hero& patient) const {
     return data->timer.SecondsLeft() + GetTimeBetweenHealingTick(patient.Level()) * laterTicks;
 }
 
-float Hospital::GetTimeBetweenHealingTick(int heroLevel) const { return 1 / HealingPerSecond() * HealingTickFactorByHeroLevel(heroLevel); }
+float Hospital::GetTimeBetweenHealingTick(int heroLevel) const {
+    return 1 / HealingPerSecond() * HealingTickFactorByHeroLevel(heroLevel);
+}
 
-float Hospital::HealingPerSecond() const { return RateAtLevel(BuildingLevel()); }
+float Hospital::HealingPerSecond() const {
+    return RateAtLevel(BuildingLevel());
+}
 
-float Hospital::GetHealingPerSecondNextLevel() const { return RateAtLevel(SaturatingAdd(BuildingLevel(), 1)); }
+float Hospital::GetHealingPerSecondNextLevel() const {
+    return RateAtLevel(SaturatingAdd(BuildingLevel(), 1));
+}
 
-float Hospital::GetUpgradeReductionPercent() const { return (1 - RateAtLevel(0) / GetHealingPerSecondNextLevel()) * 100; }
+float Hospital::GetUpgradeReductionPercent() const {
+    return (1 - RateAtLevel(0) / GetHealingPerSecondNextLevel()) * 100;
+}
 
 std::string Hospital::GetUpgradeDescription() const {
-    return Localization::TranslateOutline("Hospital/UpgradeDescription", {{"TIME", fmt::format("{:.1f}", GetUpgradeReductionPercent())}});
+    return Localization::TranslateOutline("Hospital/UpgradeDescription",
+                                          {{"TIME", fmt::format("{:.1f}", GetUpgradeReductionPercent())}});
 }
 
 void Hospital::UpgradePurchased() {
@@ -151,22 +169,18 @@ void Hospital::Save(SaveSettings& settings) {
     PurchasableBuilding::Save(settings);
     std::vector<PatientSaveData> records;
     for (const auto& data : patients_) {
-        records.push_back({data->patient->GetHeroID(), static_cast<float>(data->timer.SecondsLeft()), data->wasDeadUponArrival});
+        records.push_back(
+            {data->patient->GetHeroID(), static_cast<float>(data->timer.SecondsLeft()), data->wasDeadUponArrival});
     }
     settings.Write(MakeKey("Patients"), records);
 }
 
 void Hospital::Load(SaveSettings& settings) {
     PurchasableBuilding::Load(settings);
-    // Restored research sends the injured here early. Those whom the save does not list must not stay on as patients
-    // without a record; the castle sends them again when start-up completes.
-    for (const auto& data : std::exchange(patients_, {})) {
-        data->routine.Stop();
-        if (data->patient->GetLocation() == LocationType::Hospital) data->patient->SetLocation(LocationType::Castle);
-    }
+    for (const auto& data : std::exchange(patients_, {})) data->routine.Stop();
     for (const PatientSaveData& record : settings.Read(MakeKey("Patients"), std::vector<PatientSaveData>{})) {
         if (const std::shared_ptr<Hero> hero = Castle::Instance()->FindHero(record.patientID)) {
-            CheckInPatient(*hero, record.timeLeft)->wasDeadUponArrival = record.wasDead;
+            CheckInPatient(*hero, std::max(record.timeLeft, 0.0f))->wasDeadUponArrival = record.wasDead;
         }
     }
 }

@@ -18,7 +18,9 @@ namespace {
 
 constexpr Color UnusableTint{0.8f, 0.8f, 0.8f, 0.5f};
 
-int RequiredPotions() { return GameBalancer::Instance()->GetRequiredInstantHealPotions(); }
+int RequiredPotions() {
+    return GameBalancer::Instance()->GetRequiredInstantHealPotions();
+}
 
 }  // namespace
 
@@ -30,8 +32,14 @@ void InstantHealAllButton::OnCreate() {
 }
 
 void InstantHealAllButton::OnEnable() {
-    TextExtensions::SetLocText(*useText, Localization::Translate("Hospital/HealAll", {{"AMOUNT", RequiredPotions()}}));
+    TextExtensions::SetLocText(*useText,
+                               Localization::Translate("Hospital/HealAll", {{"AMOUNT", *GetParameterValue("AMOUNT")}}));
     UpdateButton();
+}
+
+Optional<std::string> InstantHealAllButton::GetParameterValue(std::string_view parameter) {
+    if (parameter != "AMOUNT") return {};
+    return std::to_string(RequiredPotions());
 }
 
 void InstantHealAllButton::ListenToHeroes() {
@@ -47,7 +55,8 @@ void InstantHealAllButton::ListenToHeroes() {
 void InstantHealAllButton::UpdateButton() {
     if (!IsActiveInScene()) return;
     const Castle& castle = *Castle::Instance();
-    const bool usable = castle.HasPotions(PotionType::InstantHeal, RequiredPotions()) && std::ranges::any_of(castle.RecruitedHeroes(), &Hero::IsEligibleForInstantHealPotion);
+    const bool usable = castle.HasPotions(PotionType::InstantHeal, RequiredPotions()) &&
+                        std::ranges::any_of(castle.RecruitedHeroes(), &Hero::IsEligibleForInstantHealPotion);
     button->SetInteractable(usable);
     potionImage->color = countText->color = usable ? Color::White() : UnusableTint;
     useText->color.a = usable ? 1 : 0.5f;

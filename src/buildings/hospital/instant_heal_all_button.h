@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
+#include <string_view>
 
+#include "core/foundation/optional.h"
 #include "core/prelude.h"
 #include "engine/scene/component.h"
 
@@ -18,7 +21,8 @@ public:
 
     void Purchase();
     void UpdateButton();
-    
+    /// The parameters of its caption. "AMOUNT" is the only one: the potions that one use takes.
+    static Optional<std::string> GetParameterValue(std::string_view parameter);
 
 protected:
     void OnCreate() override;

@@ -5,7 +5,14 @@
 namespace tolvane {
 
 SceneObject& InstantHealAllButtonLayout() {
-    constexpr ParticleSettings Sparkles{.sprite = "fx/spark", .rate = 4, .lifetime = {0.7f, 1.1f}, .size = {14, 24}, .speed = {20, 40}, .direction = {70, 110}, .area = {50, 40}, .startColor = theme::Cream};
+    constexpr ParticleSettings Sparkles{.sprite = "fx/spark",
+                                        .rate = 4,
+                                        .lifetime = {0.7f, 1.1f},
+                                        .size = {14, 24},
+                                        .speed = {20, 40},
+                                        .direction = {70, 110},
+                                        .area = {50, 40},
+                                        .startColor = theme::Cream};
     const auto button = PushButton("HealAll", theme::GoldButton);
     const auto heal = button.With<InstantHealAllButton>();
     button.Bind(heal->button);

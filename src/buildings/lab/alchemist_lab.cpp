@@ -47,7 +47,9 @@ void AlchemistLab::OnPurchased() {
     AlchemistLabButton::Instance()->AddNewLabel();
 }
 
-std::string AlchemistLab::GetUpgradeDescription() const { return Localization::TranslateOutline("AlchemistLab/UpgradeDescription"); }
+std::string AlchemistLab::GetUpgradeDescription() const {
+    return Localization::TranslateOutline("AlchemistLab/UpgradeDescription");
+}
 
 AlchemistLabSkill* AlchemistLab::GetSkillFromID(int id) const {
     const auto found = std::ranges::find(skills, id, &AlchemistLabSkill::ID);
@@ -59,25 +61,32 @@ AlchemistLabSkill* AlchemistLab::GetResearchingSkill() const {
     return found != skills.end() ? found->Get() : nullptr;
 }
 
-int AlchemistLab::CountResearchedSkills() const { return static_cast<int>(std::ranges::count_if(skills, &AlchemistLabSkill::Researched)); }
+int AlchemistLab::CountResearchedSkills() const {
+    return static_cast<int>(std::ranges::count_if(skills, &AlchemistLabSkill::Researched));
+}
 
-bool AlchemistLab::AreAllSkillsResearched() const { return std::ranges::all_of(skills, &AlchemistLabSkill::Researched); }
+bool AlchemistLab::AreAllSkillsResearched() const {
+    return std::ranges::all_of(skills, &AlchemistLabSkill::Researched);
+}
 
 int AlchemistLab::GetExtraHealth() const {
     int sum = 0;
-    ForEachResearched<AlchemistLabSkillHeroHealth>(skills, [&](const auto& skill) { sum = SaturatingAdd(sum, skill.GetExtraHealth()); });
+    ForEachResearched<AlchemistLabSkillHeroHealth>(
+        skills, [&](const auto& skill) { sum = SaturatingAdd(sum, skill.GetExtraHealth()); });
     return sum;
 }
 
 float AlchemistLab::GetExtraSpeed(float baseSpeed) const {
     float sum = 0;
-    ForEachResearched<AlchemistLabSkillHeroMovement>(skills, [&](const auto& skill) { sum += skill.GetExtraSpeed(baseSpeed); });
+    ForEachResearched<AlchemistLabSkillHeroMovement>(skills,
+                                                     [&](const auto& skill) { sum += skill.GetExtraSpeed(baseSpeed); });
     return sum;
 }
 
 int AlchemistLab::GetMaxIdleHours() const {
     int most = 0;
-    ForEachResearched<AlchemistLabSkillIdle>(skills, [&](const auto& skill) { most = std::max(most, skill.GetMaxIdleHours()); });
+    ForEachResearched<AlchemistLabSkillIdle>(
+        skills, [&](const auto& skill) { most = std::max(most, skill.GetMaxIdleHours()); });
     return most;
 }
 

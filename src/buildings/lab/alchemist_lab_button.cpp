@@ -8,8 +8,10 @@
 namespace tolvane {
 
 void AlchemistLabButton::OnStart() {
-    button->OnClick.AddListener(this, [] { ViewStack::Instance()->OpenMenu(AlchemistLabView::Instance()->GetObject()); });
-    GameInitializer::Instance()->RunOnInitialized(AlchemistLabView::Instance().Get(), &AlchemistLabView::SetupListenersRecursive);
+    button->OnClick.AddListener(this,
+                                [] { ViewStack::Instance()->OpenMenu(AlchemistLabView::Instance()->GetObject()); });
+    GameInitializer::Instance()->RunOnInitialized(AlchemistLabView::Instance().Get(),
+                                                  &AlchemistLabView::SetupListenersRecursive);
 }
 
 }  // namespace tolvane

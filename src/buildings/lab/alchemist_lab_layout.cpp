@@ -51,6 +51,8 @@ Node SkillNode(const ResearchNode& data, Vec2 place) {
     AddSkill(button, data).id = data.id;
     const auto node = button.With<AlchemistLabSkillUI>();
     button.Bind(node->button);
+    node->lockedBackground = Sprite::Get("ui/slot");
+    node->unlockedBackground = Sprite::Get("ui/row_selected");
     // clang-format off
     return node.Arrange(Arrangement::Column).Gap(-4).Size(NodeSize.x, NodeSize.y).At(Anchor::TopLeft)
                .Offset(place.x, -place.y).Children({

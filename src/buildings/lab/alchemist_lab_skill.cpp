@@ -30,7 +30,8 @@ constexpr float MessageSeconds = 7;
 
 void AlchemistLabSkill::LoadBalancing(const std::vector<BalancingRow>& rows) {
     const auto row = std::ranges::find(rows, id, [](const BalancingRow& candidate) { return candidate["ID"].AsInt(); });
-    if (row == rows.end()) throw std::runtime_error(fmt::format("Alchemist Lab Skill with ID {} not found in Balancing.", id));
+    if (row == rows.end())
+        throw std::runtime_error(fmt::format("Alchemist Lab Skill with ID {} not found in Balancing.", id));
     cost_ = (*row)["Cost"].ToLong();
     secondsToResearch_ = static_cast<float>((*row)["SecondsToResearch"].AsInt());
     requiredID_ = (*row)["RequiredID"].AsInt();
@@ -38,11 +39,17 @@ void AlchemistLabSkill::LoadBalancing(const std::vector<BalancingRow>& rows) {
     LoadModifier(*row);
 }
 
-std::string AlchemistLabSkill::SkillName() const { return Localization::Translate(fmt::format("AlchemistLab/Skills/Names/{}", id)); }
+std::string AlchemistLabSkill::SkillName() const {
+    return Localization::Translate(fmt::format("AlchemistLab/Skills/Names/{}", id));
+}
 
-std::string AlchemistLabSkill::DescriptionTerm() const { return fmt::format("AlchemistLab/Skills/Descriptions/{}", id); }
+std::string AlchemistLabSkill::DescriptionTerm() const {
+    return fmt::format("AlchemistLab/Skills/Descriptions/{}", id);
+}
 
-AlchemistLabSkillUI& AlchemistLabSkill::UI() const { return *GetObject().Get<AlchemistLabSkillUI>(); }
+AlchemistLabSkillUI& AlchemistLabSkill::UI() const {
+    return *GetObject().Get<AlchemistLabSkillUI>();
+}
 
 AlchemistLabSkill* AlchemistLabSkill::Prerequisite() const {
     return requiredID_ == id ? nullptr : AlchemistLab::Instance()->GetSkillFromID(requiredID_);
@@ -103,10 +110,14 @@ void AlchemistLabSkill::SkillResearched(bool alreadyResearched) {
     lab.OnAlchemistLabSkillResearched[SkillType()].Invoke();
     if (alreadyResearched) return;
     EventsManager::Instance()->OnAlchemistSkillResearched.Invoke(*this);
-    MessageHandler::ShowMessage(Localization::Translate("AlchemistLab/Skills/FinishedResearching", {{"NAME", SkillName()}}), MessageType::Normal, MessageLocation::TopLeft, MessageSeconds);
+    MessageHandler::ShowMessage(
+        Localization::Translate("AlchemistLab/Skills/FinishedResearching", {{"NAME", SkillName()}}),
+        MessageType::Normal, MessageLocation::TopLeft, MessageSeconds);
 }
 
-std::string AlchemistLabSkill::MakeKey(std::string_view key) const { return fmt::format("AlchemistLabSkill:{}:{}", id, key); }
+std::string AlchemistLabSkill::MakeKey(std::string_view key) const {
+    return fmt::format("AlchemistLabSkill:{}:{}", id, key);
+}
 
 void AlchemistLabSkill::Save(SaveSettings& settings) const {
     settings.Write(MakeKey("Purchased"), purchased_);
@@ -126,7 +137,9 @@ void AlchemistLabSkill::LoadIdle(TimeSpan elapsed) {
     if (researchTimer_) researchTimer_->Tick(elapsed.TotalSeconds());
 }
 
-void AlchemistLabSkillResourceLocation::LoadModifier(const BalancingRow& row) { percentIncrease_ = row["Modifier"].AsFloat(); }
+void AlchemistLabSkillResourceLocation::LoadModifier(const BalancingRow& row) {
+    percentIncrease_ = row["Modifier"].AsFloat();
+}
 
 std::string AlchemistLabSkillResourceLocation::Description() const {
     return Localization::Translate(DescriptionTerm(), {{"PERCENT", RoundToInt(percentIncrease_ * 100)}});
@@ -136,20 +149,29 @@ std::int64_t AlchemistLabSkillResourceLocation::GetExtraResources(std::int64_t b
     return Researched() ? RoundToLong(percentIncrease_ * static_cast<float>(baseResources)) : 0;
 }
 
-void AlchemistLabSkillIdle::LoadModifier(const BalancingRow& row) { maxIdleHours_ = row["Modifier"].AsInt(); }
+void AlchemistLabSkillIdle::LoadModifier(const BalancingRow& row) {
+    maxIdleHours_ = row["Modifier"].AsInt();
+}
 
-std::string AlchemistLabSkillIdle::Description() const { return Localization::Translate(DescriptionTerm(), {{"HOURS", maxIdleHours_}}); }
+std::string AlchemistLabSkillIdle::Description() const {
+    return Localization::Translate(DescriptionTerm(), {{"HOURS", maxIdleHours_}});
+}
 
-void AlchemistLabSkillHeroMovement::LoadModifier(const BalancingRow& row) { heroMovementPercentIncrease_ = row["Modifier"].AsFloat(); }
+void AlchemistLabSkillHeroMovement::LoadModifier(const BalancingRow& row) {
+    heroMovementPercentIncrease_ = row["Modifier"].AsFloat();
+}
 
 std::string AlchemistLabSkillHeroMovement::Description() const {
     return Localization::Translate(DescriptionTerm(), {{"PERCENT", RoundToInt(heroMovementPercentIncrease_ * 100)}});
 }
 
-void AlchemistLabSkillHeroHealth::LoadModifier(const BalancingRow& row) { heroHealthIncrease_ = row["Modifier"].AsInt(); }
+void AlchemistLabSkillHeroHealth::LoadModifier(const BalancingRow& row) {
+    heroHealthIncrease_ = row["Modifier"].AsInt();
+}
 
 std::string AlchemistLabSkillHeroHealth::Description() const {
-    return Localization::Translate(DescriptionTerm(), {{"HEALTH", std::to_string(heroHealthIncrease_) + SpriteText::HP()}});
+    return Localization::Translate(DescriptionTerm(),
+                                   {{"HEALTH", std::to_string(heroHealthIncrease_) + SpriteText::HP()}});
 }
 
 }  // namespace tolvane

@@ -14,9 +14,13 @@
 
 namespace tolvane {
 
-AlchemistLabSkill& AlchemistLabSkillUI::Skill() const { return *GetObject().Get<AlchemistLabSkill>(); }
+AlchemistLabSkill& AlchemistLabSkillUI::Skill() const {
+    return *GetObject().Get<AlchemistLabSkill>();
+}
 
-void AlchemistLabSkillUI::OnStart() { UpdateState(); }
+void AlchemistLabSkillUI::OnStart() {
+    UpdateState();
+}
 
 void AlchemistLabSkillUI::OnEnable() {
     const TimeSpan researchTime = TimeSpan::FromSeconds(Skill().SecondsToResearch());
@@ -25,7 +29,9 @@ void AlchemistLabSkillUI::OnEnable() {
     SetResearchingEffect(Skill().IsResearching());
 }
 
-void AlchemistLabSkillUI::OnDisable() { SetResearchingEffect(false); }
+void AlchemistLabSkillUI::OnDisable() {
+    SetResearchingEffect(false);
+}
 
 void AlchemistLabSkillUI::SetupListeners() {
     button->OnClick.AddListener(this, &AlchemistLabSkillUI::Select);
@@ -39,7 +45,7 @@ void AlchemistLabSkillUI::UpdateState() {
     padlockImage->SetActive(!unlocked);
     icon->color = unlocked ? Color::White() : theme::Locked;
     researchedIcon->SetActive(researched);
-    background->sprite = Sprite::Get(researched ? "ui/row_selected" : "ui/slot");
+    background->sprite = researched ? unlockedBackground : lockedBackground;
     if (unlocked && !newLabelShown && !newLabel_.IsShown()) {
         newLabel_.Show(GetObject());
         AlchemistLabButton::Instance()->AddNewLabel();
@@ -65,7 +71,9 @@ void AlchemistLabSkillUI::SetResearchingEffect(bool on) {
     researchingIcon->SetActive(on);
 }
 
-void AlchemistLabSkillUI::SpawnUnlockEffect() { PrefabManager::Instance()->SpawnPrefab(PrefabID::AlchemistSkillUnlock, &GetObject()); }
+void AlchemistLabSkillUI::SpawnUnlockEffect() {
+    PrefabManager::Instance()->SpawnPrefab(PrefabID::AlchemistSkillUnlock, &GetObject());
+}
 
 void AlchemistLabSkillUI::Select() {
     AlchemistLabView::Instance()->SelectSkill(*this);

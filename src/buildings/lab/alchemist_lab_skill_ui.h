@@ -13,6 +13,9 @@ class AlchemistLabSkillUI : public Component {
 public:
     Handle<Button> button;
     Handle<Image> background;
+    // The background before and after the research.
+    const Sprite* lockedBackground = nullptr;
+    const Sprite* unlockedBackground = nullptr;
     Handle<Image> icon;
     Handle<Text> costText;
     Handle<Text> timeText;
@@ -35,7 +38,6 @@ public:
     void ClearNewLabel();
 
 protected:
-    
     void OnStart() override;
     void OnEnable() override;
     void OnDisable() override;

@@ -24,7 +24,9 @@ void ShowText(Text& label, const std::string& text, bool shown = true) {
 
 }  // namespace
 
-void AlchemistLabView::OnCreate() { DeselectSkill(); }
+void AlchemistLabView::OnCreate() {
+    DeselectSkill();
+}
 
 void AlchemistLabView::OnDisable() {
     if (Globals::IsQuittingOrReloading) return;
@@ -41,7 +43,9 @@ void AlchemistLabView::SelectSkill(AlchemistLabSkillUI& node) {
     const AlchemistLabSkill& skill = node.Skill();
     MarkSelected(&node);
     const TimeSpan researchTime = TimeSpan::FromSeconds(skill.SecondsToResearch());
-    ShowText(*skillTime, SpriteText::WorldIconClock() + TimeSpanExtensions::ToTwoUnitString(researchTime, false, false, true), !skill.Researched());
+    ShowText(*skillTime,
+             SpriteText::WorldIconClock() + TimeSpanExtensions::ToTwoUnitString(researchTime, false, false, true),
+             !skill.Researched());
     ShowText(*skillName, skill.SkillName());
     ShowText(*skillRequirements, skill.GetRequirementsString(), !skill.IsUnlocked());
     ShowText(*skillDescription, skill.Description());
@@ -51,8 +55,7 @@ void AlchemistLabView::SelectSkill(AlchemistLabSkillUI& node) {
     upgradeButton->ForceDisabled = !skill.IsUnlocked() || AlchemistLab::Instance()->IsResearching();
     upgradeButton->UpdateButton();
 
-    StopResearchSlider();
-    if (skill.ResearchTimer()) researchSliderRoutine_ = StartRoutine(UpdateResearchSlider(skill.ResearchTimer()));
+    skill.ResearchTimer() ? StartResearchSlider(skill.ResearchTimer()) : StopResearchSlider();
 }
 
 void AlchemistLabView::DeselectSkill() {
@@ -68,6 +71,11 @@ void AlchemistLabView::MarkSelected(AlchemistLabSkillUI* node) {
     selected_ = node;
     if (selected_) selected_->selectionFrame->SetActive(true);
     selectionHint->SetActive(!node);
+}
+
+void AlchemistLabView::StartResearchSlider(std::shared_ptr<const TickTimer> timer) {
+    StopResearchSlider();
+    researchSliderRoutine_ = StartRoutine(UpdateResearchSlider(std::move(timer)));
 }
 
 void AlchemistLabView::StopResearchSlider() {

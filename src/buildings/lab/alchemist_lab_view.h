@@ -37,7 +37,8 @@ protected:
 
 private:
     void MarkSelected(AlchemistLabSkillUI* node);
-    
+
+    void StartResearchSlider(std::shared_ptr<const TickTimer> timer);
     void StopResearchSlider();
     Routine UpdateResearchSlider(std::shared_ptr<const TickTimer> timer);
 

@@ -30,7 +30,9 @@ void Store::OnDisable() {
     if (!Globals::IsQuittingOrReloading) HUD::Instance()->StoreButton->SetActive(false);
 }
 
-std::string Store::GetUpgradeDescription() const { return Localization::TranslateOutline("Store/UpgradeDescription"); }
+std::string Store::GetUpgradeDescription() const {
+    return Localization::TranslateOutline("Store/UpgradeDescription");
+}
 
 void Store::Save(SaveSettings& settings) {
     PurchasableBuilding::Save(settings);

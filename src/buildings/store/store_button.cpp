@@ -14,7 +14,8 @@ void StoreButton::OnStart() {
 }
 
 void StoreButton::UpdateNewLabel() {
-    newLabel_.Set(Store::Instance() && StoreView::Instance() && StoreView::Instance()->AnyUnviewedItemLevels(), GetObject());
+    newLabel_.Set(Store::Instance() && StoreView::Instance() && StoreView::Instance()->AnyUnviewedItemLevels(),
+                  GetObject());
 }
 
 }  // namespace tolvane

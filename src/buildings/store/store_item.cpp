@@ -33,7 +33,8 @@ void StoreItem::Init(std::shared_ptr<Item> item, StoreItemType type) {
         purchaseButton->SetCostMethod([this] { return GetCost(); });
         newLabel_.Set(IsUnviewed(), GetObject());
     } else if (item_ && type == StoreItemType::Sell) {
-        purchaseButton->enabledText = ResourceAmountUI::Format(GetSellCost(), ResourceAmountType::Deposit, " ", false, true, false, false);
+        purchaseButton->enabledText =
+            ResourceAmountUI::Format(GetSellCost(), ResourceAmountType::Deposit, " ", false, true, false, false);
     }
     const bool tappable = type != StoreItemType::Preview;
     priceLabel->SetActive(item_ && tappable);
@@ -64,7 +65,8 @@ void StoreItem::ShowItem() {
 }
 
 bool StoreItem::IsUnviewed() const {
-    return item_ && type_ == StoreItemType::Buy && item_->ItemLevel() > StoreView::Instance()->ViewedLevel(item_->Type());
+    return item_ && type_ == StoreItemType::Buy &&
+           item_->ItemLevel() > StoreView::Instance()->ViewedLevel(item_->Type());
 }
 
 void StoreItem::SetForceDisable(bool disabled) {
@@ -74,26 +76,34 @@ void StoreItem::SetForceDisable(bool disabled) {
 
 Optional<ResourceAmount> StoreItem::GetCost() const {
     if (item_) return ResourceAmount(ResourceType::Gold, item_->Cost());
-    const std::logic_error error("StoreItem of type " + EnumName(type_) + " didn't have an Item at GetCost, returning empty optional.");
+    const std::logic_error error("StoreItem of type " + EnumName(type_) +
+                                 " didn't have an Item at GetCost, returning empty optional.");
     CrashReport::LogException(error);
     DebugLog::Exception(error);
     return {};
 }
 
-ResourceAmount StoreItem::GetSellCost() const { return {ResourceType::Gold, item_ ? item_->SellCost() : 0}; }
+ResourceAmount StoreItem::GetSellCost() const {
+    return {ResourceType::Gold, item_ ? item_->SellCost() : 0};
+}
 
 void StoreItem::Select() {
     selectionFrame->SetActive(true);
     OnStoreItemClicked.Invoke(*this);
 }
 
-void StoreItem::Deselect() { selectionFrame->SetActive(false); }
+void StoreItem::Deselect() {
+    selectionFrame->SetActive(false);
+}
 
 void StoreItem::PurchaseItem() {
     const Optional<ResourceAmount> cost = GetCost();
     if (!cost || !Castle::Instance()->Resources.Withdraw(*cost)) return;
     Castle::Instance()->ItemInventory.push_back(ItemFactory::CreateItemCopy(item_->ItemID()));
-    PrefabManager::Instance()->SpawnPrefab<EffectPopup>(PrefabID::EffectPopup, &ViewStack::Instance()->GetObject())->Init(item_->GetIconSprite(), Localization::TranslateOutline("Items/ReceivedItem", {{"ITEM", item_->Name()}}), PrefabID::BuyFX);
+    PrefabManager::Instance()
+        ->SpawnPrefab<EffectPopup>(PrefabID::EffectPopup, &ViewStack::Instance()->GetObject())
+        ->Init(item_->GetIconSprite(), Localization::TranslateOutline("Items/ReceivedItem", {{"ITEM", item_->Name()}}),
+               PrefabID::BuyFX);
     AudioManager::Instance()->PlayOneShot(ClipType::CoinBuy);
     StoreView::Instance()->OnStoreItemDeselected(true);
 }

@@ -25,7 +25,7 @@ SceneObject& StoreItemLayout() {
     button.Bind(purchase->button);
     purchase.Bind(cell->purchaseButton).Set(&PurchaseButton::usePadding, false).Set(&PurchaseButton::separator, "");
     // clang-format off
-    return cell.Arrange(Arrangement::Column).Align(Anchor::Top).Width(StoreItem::Width).Padding(4, 8).Children({
+    return cell.Arrange(Arrangement::Column).Align(Anchor::Top).Width(StoreItem::Width).Padding(2, 8).Children({
         Picture("ui/slot").Floating().Fill(),
         Stack({
             ItemGlow(StoreItem::Width),

@@ -18,9 +18,11 @@ namespace tolvane {
 namespace {
 
 /// Room for an icon, two stats and a price, so that fillers are as high as their neighbours.
-constexpr float CellHeight = 168;
+constexpr float CellHeight = 178;
 
-int StoreLevel() { return Store::Instance()->BuildingLevel(); }
+int StoreLevel() {
+    return Store::Instance()->BuildingLevel();
+}
 
 }  // namespace
 
@@ -33,7 +35,9 @@ void StoreView::OnCreate() {
     }
 }
 
-void StoreView::OnEnable() { OpenTab(StoreTab::Buy); }
+void StoreView::OnEnable() {
+    OpenTab(StoreTab::Buy);
+}
 
 void StoreView::OnDisable() {
     if (Globals::IsQuittingOrReloading) return;
@@ -54,21 +58,41 @@ bool StoreView::AnyUnviewedItemLevels() const {
 
 void StoreView::OpenTab(StoreTab tab) {
     if (tab == activeTab_) return;
+    ToggleTabActive(activeTab_, false);
+    ToggleTabActive(tab, true);
+    UpdateTabButtons();
+}
+
+void StoreView::ToggleTabActive(StoreTab tab, bool active) {
+    if (tab == StoreTab::Buy) {
+        filters->SetActive(active);
+        leftDecorations->SetActive(!active);
+    }
+    if (!active) return;
     activeTab_ = tab;
-    const bool buying = tab == StoreTab::Buy;
-    buyTabButton->SetStyle(buying ? theme::SelectedTab : theme::Tab);
-    sellTabButton->SetStyle(tab == StoreTab::Sell ? theme::SelectedTab : theme::Tab);
-    filters->SetActive(buying);
-    leftDecorations->SetActive(!buying);
-    if (buying) SelectCategory(activeCategory_.value_or(ItemType::HandHeld));
-    if (tab == StoreTab::Sell) Populate(Castle::Instance()->ItemInventory, StoreItemType::Sell);
+    if (tab == StoreTab::Buy) SelectCategory(activeCategory_.value_or(ItemType::HandHeld));
+    if (tab == StoreTab::Sell) PopulateInventory();
+}
+
+void StoreView::UpdateTabButtons() {
+    buyTabButton->SetStyle(activeTab_ == StoreTab::Buy ? theme::SelectedTab : theme::Tab);
+    sellTabButton->SetStyle(activeTab_ == StoreTab::Sell ? theme::SelectedTab : theme::Tab);
 }
 
 void StoreView::SelectCategory(ItemType category) {
     if (activeCategory_ && activeCategory_ != category) maxViewedItemLevels[*activeCategory_] = StoreLevel();
     activeCategory_ = category;
-    for (const auto& [type, button] : filterButtons) button->SetStyle(type == category ? theme::ChosenFilter : theme::Filter);
+    for (const auto& [type, button] : filterButtons)
+        button->SetStyle(type == category ? theme::ChosenFilter : theme::Filter);
+    PopulateStore(category);
+}
+
+void StoreView::PopulateStore(ItemType category) {
     Populate(ItemFactory::GetAllItemsOfTypeUpToLevel(category, StoreLevel()), StoreItemType::Buy);
+}
+
+void StoreView::PopulateInventory() {
+    Populate(Castle::Instance()->ItemInventory, StoreItemType::Sell);
 }
 
 void StoreView::Populate(const std::vector<std::shared_ptr<Item>>& items, StoreItemType type) {
@@ -110,14 +134,22 @@ void StoreView::ReleaseStoreItem(StoreItem& cell) {
 void StoreView::UpdatePadding() {
     const int cells = static_cast<int>(storeItems_.size());
     const int fillers = std::max(MinRows, (cells + Columns - 1) / Columns) * Columns - cells;
-    while (std::ssize(paddingItems_) < fillers) {
+    PopulatePadding(fillers);
+    SortPadding(fillers);
+}
+
+void StoreView::PopulatePadding(int count) {
+    while (std::ssize(paddingItems_) < count) {
         StoreItem& filler = ClaimStoreItem();
         filler.Init(nullptr, StoreItemType::Padding);
         filler.OnStoreItemClicked.AddListener(this, &StoreView::OnPaddingClicked);
         paddingItems_.emplace_back(filler);
     }
+}
+
+void StoreView::SortPadding(int count) {
     for (int index = 0; index < std::ssize(paddingItems_); ++index) {
-        paddingItems_[index]->SetForceDisable(index >= fillers);
+        paddingItems_[index]->SetForceDisable(index >= count);
         paddingItems_[index]->GetObject().SetAsLastSibling();
     }
 }
@@ -142,7 +174,10 @@ void StoreView::OnStoreItemClicked(StoreItem& cell) {
 void StoreView::OnStoreItemDeselected(bool disableButton) {
     if (selectedItem_) selectedItem_->Deselect();
     selectedItem_ = nullptr;
-    if (!disableButton) return;
+    if (disableButton) DisableBuySellButton();
+}
+
+void StoreView::DisableBuySellButton() {
     // The cell that it asks for the price may be about to go back to the pool.
     buySellButton->SetCostMethod({});
     ShowBuySellButton(false);

@@ -32,7 +32,7 @@ public:
     Handle<SceneObject> leftDecorations;
     Handle<ScrollView> scrollRect;
     Handle<SceneObject> itemsContainer;
-    
+
     Handle<PurchaseButton> buySellButton;
     /// Stands in for the button while nothing is selected.
     Handle<SceneObject> selectionHint;
@@ -52,15 +52,22 @@ protected:
     void OnDisable() override;
 
 private:
-    
+    void ToggleTabActive(StoreTab tab, bool active);
+    void UpdateTabButtons();
+    void PopulateStore(ItemType category);
+    void PopulateInventory();
     void Populate(const std::vector<std::shared_ptr<Item>>& items, StoreItemType type);
     void ClearItems();
     StoreItem& ClaimStoreItem();
     void ReleaseStoreItem(StoreItem& cell);
     void UpdatePadding();
+    void PopulatePadding(int count);
+    /// Shows that many fillers, after the items.
+    void SortPadding(int count);
     void OnStoreItemClicked(StoreItem& cell);
     void OnPaddingClicked(StoreItem& cell);
     void SellItem(StoreItem& cell);
+    void DisableBuySellButton();
     void ShowBuySellButton(bool shown);
 
     std::vector<Handle<StoreItem>> storeItemsPool_;

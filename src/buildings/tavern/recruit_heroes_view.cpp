@@ -20,7 +20,9 @@ void RecruitHeroesView::OnCreate() {
 }
 
 void RecruitHeroesView::OnEnable() {
-    TextExtensions::SetLocText(*upgradeTavernWarningText, Localization::Translate("RecruitHeroesView/Upgrade tavern to have room for more heroes.", {}, false, Gender::Male, false));
+    TextExtensions::SetLocText(*upgradeTavernWarningText,
+                               Localization::Translate("RecruitHeroesView/Upgrade tavern to have room for more heroes.",
+                                                       {}, false, Gender::Male, false));
     LoadRecruits();
     UpdateMaxHeroesWarning();
     UpdateHeroesCounter();
@@ -35,11 +37,17 @@ void RecruitHeroesView::LoadRecruits() {
     noOffersLabel->SetActive(offers.empty());
 }
 
-void RecruitHeroesView::UpdateHeroesCounter() { heroesCounter->SetActive(!TutorialManager::Instance()->IsActive()); }
+void RecruitHeroesView::UpdateHeroesCounter() {
+    heroesCounter->SetActive(!TutorialManager::Instance()->IsActive());
+}
 
-void RecruitHeroesView::UpdateMaxHeroesWarning() { upgradeTavernWarning->SetActive(!Tavern::Instance()->CanRecruitMoreHeroes()); }
+void RecruitHeroesView::UpdateMaxHeroesWarning() {
+    upgradeTavernWarning->SetActive(!Tavern::Instance()->CanRecruitMoreHeroes());
+}
 
-void RecruitHeroesView::UpdateNewLabel() { newLabel_.Set(Tavern::Instance()->CanRecruitMoreHeroes(), *recruitTabButton); }
+void RecruitHeroesView::UpdateNewLabel() {
+    newLabel_.Set(Tavern::Instance()->CanRecruitMoreHeroes(), *recruitTabButton);
+}
 
 void RecruitHeroesView::OpenHeroesTab() {
     ViewStack::Instance()->CloseMenuIfShowing(GetObject());

@@ -18,7 +18,8 @@ namespace tolvane {
 void Tavern::OnAwake() {
     PurchasableBuilding::OnAwake();
     locationMenu = TavernMenu::Instance();
-    AlchemistLab::Instance()->OnAlchemistLabSkillResearched[AlchemistLabSkillType::HeroHealth].AddListener(this, &Tavern::HealOffers);
+    AlchemistLab::Instance()->OnAlchemistLabSkillResearched[AlchemistLabSkillType::HeroHealth].AddListener(
+        this, &Tavern::HealOffers);
 }
 
 void Tavern::OnEnable() {
@@ -37,9 +38,13 @@ void Tavern::UpgradePurchased() {
     Castle::Instance()->onRecruitedHeroesCountChanged.Invoke();
 }
 
-std::string Tavern::GetUpgradeDescription() const { return Localization::TranslateOutline("TavernMenu/UpgradeDescription"); }
+std::string Tavern::GetUpgradeDescription() const {
+    return Localization::TranslateOutline("TavernMenu/UpgradeDescription");
+}
 
-bool Tavern::CanRecruitMoreHeroes() const { return std::ssize(Castle::Instance()->RecruitedHeroes()) < MaxNumberOfHeroes(); }
+bool Tavern::CanRecruitMoreHeroes() const {
+    return std::ssize(Castle::Instance()->RecruitedHeroes()) < MaxNumberOfHeroes();
+}
 
 void Tavern::WatchRoom(const Callback<>& listener) {
     Castle::Instance()->onRecruitedHeroesCountChanged.AddListener(listener);
@@ -70,7 +75,8 @@ void Tavern::CollectHeroes(int insertIndex) {
         std::shared_ptr<Hero> hero = HeroFactory::CreateHero(candidates.back().heroID, true);
         hero->SetLocation(LocationType::Tavern);
         const bool inserts = ListExtensions::ValidIndex(recruitableHeroes_, insertIndex);
-        recruitableHeroes_.insert(inserts ? recruitableHeroes_.begin() + insertIndex : recruitableHeroes_.end(), std::move(hero));
+        recruitableHeroes_.insert(inserts ? recruitableHeroes_.begin() + insertIndex : recruitableHeroes_.end(),
+                                  std::move(hero));
     }
 }
 

@@ -55,17 +55,19 @@ void BeingCard::OnCreate() {
     SetupButtons();
 }
 
-void BeingCard::OnStart() { UpdateUI(); }
+void BeingCard::OnStart() {
+    UpdateUI();
+}
 
 void BeingCard::OnEnable() {
     UpdateUI();
-    GameInitializer::Instance()->OnLoadIdleComplete.AddListener(this, &BeingCard::UpdateUI);
+    GameInitializer::Instance()->OnLoadIdleComplete.AddListener(this, &BeingCard::OnLoadIdleComplete);
     UpdateRecruitButton();
 }
 
 void BeingCard::OnDisable() {
     if (Globals::IsQuittingOrReloading) return;
-    GameInitializer::Instance()->OnLoadIdleComplete.RemoveListener(this, &BeingCard::UpdateUI);
+    GameInitializer::Instance()->OnLoadIdleComplete.RemoveListener(this, &BeingCard::OnLoadIdleComplete);
 }
 
 void BeingCard::SetupButtons() {
@@ -106,19 +108,22 @@ void BeingCard::Init(BeingCardType type, float sizeMultiplier) {
 void BeingCard::SetBeing(std::shared_ptr<Being> being) {
     RemoveListeners();
     being_ = std::move(being);
-    // Cards are named after what they show, for whoever looks for one in the scene.
-    if (cardButton && being_) {
-        const auto* enemy = dynamic_cast<const Enemy*>(being_.get());
-        const auto* hero = dynamic_cast<const Hero*>(being_.get());
-        const std::string role = beingCardType == HeroSelected ? "Selected:" : "Hero:";
-        if (hero) GetObject().SetName(role + EnumName(hero->GetHeroID()));
-        if (enemy) GetObject().SetName("Enemy:" + EnumName(enemy->GetEnemyID()));
-    } else if (cardButton) {
-        GetObject().SetName("EmptyCard");
-    }
+    OnBeingSet();
     UpdateUI();
     UpdateRecruitButton();
     AddListeners();
+}
+
+/// Cards are named after what they show, for whoever looks for one in the scene.
+void BeingCard::OnBeingSet() {
+    if (!cardButton) return;
+    if (const auto* hero = dynamic_cast<const Hero*>(being_.get())) {
+        GetObject().SetName((beingCardType == HeroSelected ? "Selected:" : "Hero:") + EnumName(hero->GetHeroID()));
+    } else if (const auto* enemy = dynamic_cast<const Enemy*>(being_.get())) {
+        GetObject().SetName("Enemy:" + EnumName(enemy->GetEnemyID()));
+    } else {
+        GetObject().SetName("EmptyCard");
+    }
 }
 
 void BeingCard::SetEnemy(EnemyID enemyID, int amount) {
@@ -139,13 +144,21 @@ Hero& BeingCard::GetHero() const {
     return *hero;
 }
 
-bool BeingCard::BeingIsHero() const { return beingCardType != Generic && !BeingIsEnemy(); }
+bool BeingCard::BeingIsHero() const {
+    return beingCardType != Generic && !BeingIsEnemy();
+}
 
-bool BeingCard::BeingIsEnemy() const { return beingCardType == EnemyNormal || beingCardType == EnemyBoss; }
+bool BeingCard::BeingIsEnemy() const {
+    return beingCardType == EnemyNormal || beingCardType == EnemyBoss;
+}
 
-bool BeingCard::ShowsWhereabouts() const { return being_ && (beingCardType == HeroNormal || beingCardType == HeroSelectable); }
+bool BeingCard::ShowsWhereabouts() const {
+    return being_ && (beingCardType == HeroNormal || beingCardType == HeroSelectable);
+}
 
-bool BeingCard::ShowsPatient() const { return ShowsWhereabouts() && GetHero().GetLocation() == LocationType::Hospital; }
+bool BeingCard::ShowsPatient() const {
+    return ShowsWhereabouts() && GetHero().GetLocation() == LocationType::Hospital;
+}
 
 bool BeingCard::IsBeingRevived() const {
     return GetHero().GetLocation() == LocationType::Hospital && !Hospital::Instance()->PatientMayCheckOut(GetHero());
@@ -165,7 +178,7 @@ void BeingCard::AddListeners() {
         Hero& hero = GetHero();
         hero.OnLevelChange.AddListener(this, &BeingCard::OnHeroLevelChange);
         hero.OnLocationChange.AddListener(this, &BeingCard::OnHeroLocationChange);
-        hero.OnExperienceChanged.AddListener(this, &BeingCard::UpdateExperienceBar);
+        hero.OnExperienceChanged.AddListener(this, &BeingCard::OnHeroExperienceChange);
         hero.OnInstantHealPotionUsed.AddListener(this, &BeingCard::OnInstantHealPotionUsed);
     }
 }
@@ -200,7 +213,9 @@ void BeingCard::OnHeroLocationChange() {
     UpdateLocation();
 }
 
-void BeingCard::OnInstantHealPotionUsed() { PlayEffects(instantHealParticles); }
+void BeingCard::OnInstantHealPotionUsed() {
+    PlayEffects(instantHealParticles);
+}
 
 void BeingCard::OnGenericButtonClicked() {
     if (!CanBeTapped()) return;
@@ -208,7 +223,15 @@ void BeingCard::OnGenericButtonClicked() {
         const auto info = tolvane::HeroInfoView::Instance();
         info->SetBeing(being_);
         ViewStack::Instance()->OpenMenu(info->GetObject());
-    } else if (beingCardType == HeroSelected || selectableHeroCardSelected_) {
+    } else if (beingCardType == HeroSelected) {
+        MissionView::Instance()->UnselectHero(GetHero().Shared());
+    } else {
+        OnSelectableCardClicked();
+    }
+}
+
+void BeingCard::OnSelectableCardClicked() {
+    if (selectableHeroCardSelected_) {
         MissionView::Instance()->UnselectHero(GetHero().Shared());
     } else if (CanBeSelected()) {
         MissionView::Instance()->SelectHero(GetHero().Shared());
@@ -308,6 +331,7 @@ void BeingCard::UpdateExperienceBar() {
     if (overrideUI_) return;
     const bool shown = being_ && BeingIsHero() && beingCardType != HeroRecruit && beingCardType != HeroSelected;
     experienceBar->SetActive(shown);
+    experienceText->SetActive(shown);
     if (!shown) return;
     const Hero& hero = GetHero();
     SetExperienceBarData(hero.GetPercentToLevelUp(), hero.Experience(), hero.GetExperienceNeededToLevelUp());
@@ -324,10 +348,13 @@ void BeingCard::ShowHealth(int health, int maxHealth) {
 }
 
 void BeingCard::ShowAttackAndDefence(int attack, int defence) {
-    SetLocText(*attackDefenceText, fmt::format("{}{}<space=0.6em>{}{}", SpriteText::Attack(), attack, SpriteText::Defence(), defence));
+    SetLocText(*attackDefenceText,
+               fmt::format("{}{}<space=0.6em>{}{}", SpriteText::Attack(), attack, SpriteText::Defence(), defence));
 }
 
-void BeingCard::ShowPortraitLit(bool lit) { portraitImage->color = lit ? Color::White() : UnavailableTint; }
+void BeingCard::ShowPortraitLit(bool lit) {
+    portraitImage->color = lit ? Color::White() : UnavailableTint;
+}
 
 void BeingCard::SetExperienceBarData(float percent, int experience, Optional<int> needed) {
     experienceBar->SetValue(Clamp01(percent));

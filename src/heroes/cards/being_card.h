@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "core/foundation/optional.h"
@@ -105,12 +104,15 @@ private:
     void SetupButtons();
     void AddListeners();
     void RemoveListeners();
+    void OnBeingSet();
+    void OnLoadIdleComplete() { UpdateUI(); }
     void OnBeingHealthChange();
     void OnHeroLevelChange();
     void OnHeroLocationChange();
+    void OnHeroExperienceChange() { UpdateExperienceBar(); }
     void OnInstantHealPotionUsed();
     void OnGenericButtonClicked();
-    
+    void OnSelectableCardClicked();
 
     void UpdateNameText();
     void UpdateStats();

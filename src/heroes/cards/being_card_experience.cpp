@@ -24,21 +24,24 @@ void Reveal(Text& label, const std::string& text) {
 }
 
 float ShareOfSpan(int experience, int start, int end) {
-    return static_cast<float>(SaturatingSubtract(experience, start)) / static_cast<float>(SaturatingSubtract(end, start));
+    return static_cast<float>(SaturatingSubtract(experience, start)) /
+           static_cast<float>(SaturatingSubtract(end, start));
 }
 
 }  // namespace
 
 void BeingCard::StartExperienceBarAnimation(int fromExperience, int fromHealth, HeroSkills gainedSkills) {
     experienceBarAnimationRoutine_.Stop();
-    experienceBarAnimationRoutine_ = StartRoutine(AnimateExperienceBar(fromExperience, fromHealth, std::move(gainedSkills)));
+    experienceBarAnimationRoutine_ =
+        StartRoutine(AnimateExperienceBar(fromExperience, fromHealth, std::move(gainedSkills)));
 }
 
 void BeingCard::OverrideHeroStats(int level, int experience, int health) {
     const GameBalancer& balancer = *GameBalancer::Instance();
     ShowStatsForLevel(level, health);
     const Optional<int> needed = balancer.GetExperienceNeededToLevelUp(level);
-    const float percent = needed ? ShareOfSpan(experience, *balancer.GetExperienceNeededToLevelUp(level - 1), *needed) : 1;
+    const float percent =
+        needed ? ShareOfSpan(experience, *balancer.GetExperienceNeededToLevelUp(level - 1), *needed) : 1;
     SetExperienceBarData(percent, experience, needed);
     ShowPortraitLit(health > 0);
 }
@@ -56,7 +59,8 @@ Routine BeingCard::AnimateExperienceBar(int fromExperience, int fromHealth, Hero
     const int fromLevel = GameBalancer::Instance()->GetLevelFromExperience(fromExperience);
     const int toLevel = GetHero().Level();
     if (goal > fromExperience) {
-        Reveal(*expGainText, Localization::Translate("Beings/ExpGain", {{"XP", SaturatingSubtract(goal, fromExperience)}}));
+        Reveal(*expGainText,
+               Localization::Translate("Beings/ExpGain", {{"XP", SaturatingSubtract(goal, fromExperience)}}));
     }
     OverrideHeroStats(fromLevel, fromExperience, fromHealth);
     co_await Seconds(PauseBeforeFilling);
@@ -83,7 +87,8 @@ Routine BeingCard::FillLevel(int level, int fromExperience, int goal) {
     const int reached = std::min(goal, *needed);
     const float span = static_cast<float>(SaturatingSubtract(*needed, start));
     const float end = ShareOfSpan(reached, start, *needed);
-    for (float filled = ShareOfSpan(std::max(fromExperience, start), start, *needed); filled < end; filled += animationSpeed * Time::DeltaTime()) {
+    for (float filled = ShareOfSpan(std::max(fromExperience, start), start, *needed); filled < end;
+         filled += animationSpeed * Time::DeltaTime()) {
         SetExperienceBarData(filled, SaturatingCast<int>(filled * span + static_cast<float>(start)), needed);
         co_await NextFrame();
     }
@@ -94,7 +99,8 @@ void BeingCard::ShowLevelUpGains(int fromLevel, int toLevel, const HeroSkills& g
     const GameBalancer& balancer = *GameBalancer::Instance();
     Stats gains;
     for (int level = fromLevel + 1; level <= toLevel; ++level) {
-        gains.AddStats({balancer.GetRawMaxHealthStatForLevel(level), balancer.GetRawAttackStatForLevel(level), balancer.GetRawDefenceStatForLevel(level)});
+        gains.AddStats({balancer.GetRawMaxHealthStatForLevel(level), balancer.GetRawAttackStatForLevel(level),
+                        balancer.GetRawDefenceStatForLevel(level)});
     }
     std::vector<std::string> parts;
     if (gains.maxHealth > 0) parts.push_back(fmt::format("+{}{}", gains.maxHealth, SpriteText::HP()));
@@ -105,7 +111,8 @@ void BeingCard::ShowLevelUpGains(int fromLevel, int toLevel, const HeroSkills& g
     if (gainedSkills.empty()) return;
     std::vector<std::string> names;
     for (const auto& skill : gainedSkills) names.push_back(skill->Name());
-    Reveal(*newSkillText, Localization::Translate("BeingCard/GainedSkill", {{"SKILLS", fmt::to_string(fmt::join(names, "\n"))}}));
+    Reveal(*newSkillText,
+           Localization::Translate("BeingCard/GainedSkill", {{"SKILLS", fmt::to_string(fmt::join(names, "\n"))}}));
     newSkillTextBackground->SetActive(true);
 }
 

@@ -8,16 +8,39 @@ namespace {
 
 constexpr float Border = 10;
 
-constexpr ParticleSettings Healing{.sprite = "fx/heal_cross", .rate = 18, .burst = 4, .duration = 0.7f, .lifetime = {0.6f, 1}, .size = {22, 40}, .speed = {50, 110}, .direction = {90, 90}, .area = {140, 120}, .startColor = theme::Vitality};
-constexpr ParticleSettings Stars{.sprite = "fx/star", .burst = 18, .duration = 0.3f, .lifetime = {0.6f, 1.1f}, .size = {20, 38}, .speed = {120, 260}, .spin = {-200, 200}, .gravity = {0, -220}, .drag = 1.5f, .startColor = theme::Brass};
+constexpr ParticleSettings Healing{.sprite = "fx/heal_cross",
+                                   .rate = 18,
+                                   .burst = 4,
+                                   .duration = 0.7f,
+                                   .lifetime = {0.6f, 1},
+                                   .size = {22, 40},
+                                   .speed = {50, 110},
+                                   .direction = {90, 90},
+                                   .area = {140, 120},
+                                   .startColor = theme::Vitality};
+constexpr ParticleSettings Stars{.sprite = "fx/star",
+                                 .burst = 18,
+                                 .duration = 0.3f,
+                                 .lifetime = {0.6f, 1.1f},
+                                 .size = {20, 38},
+                                 .speed = {120, 260},
+                                 .spin = {-200, 200},
+                                 .gravity = {0, -220},
+                                 .drag = 1.5f,
+                                 .startColor = theme::Brass};
 
 /// A strip across the portrait.
 Box Strip(std::initializer_list<Node> children) {
-    return Row(children).Background("ui/white", theme::Shade).FillWidth().Gap(4).Padding(4, 2).Hidden();
+    return Row(children).Background("ui/white", theme::Shade).FillWidth().Gap(2).Padding(0, 2).Hidden();
 }
 
 Widget<PurchaseButton> CardButton(std::string name, std::string_view term) {
-    return PriceButton(std::move(name), theme::CardButton, term).MinWidth(0).MinHeight(76).FillWidth().Set(&PurchaseButton::ForceDisabled, true).Hidden();
+    return PriceButton(std::move(name), theme::CardButton, term)
+        .MinWidth(0)
+        .MinHeight(76)
+        .FillWidth()
+        .Set(&PurchaseButton::ForceDisabled, true)
+        .Hidden();
 }
 
 }  // namespace
@@ -39,8 +62,9 @@ Box CardStats(BeingCard& card, const TextStyle& attackDefenceStyle) {
     return Column({
         Bar(theme::HealthBar, {Label(theme::SmallNumber).Bind(card.healthText)})
             .Bind(card.healthBar).FillWidth().Height(28),
-        Bar(theme::ExperienceBar, {Label(theme::BarCaption).Bind(card.experienceText)})
-            .Bind(card.experienceBar).FillWidth().Height(28),
+        Bar(theme::ExperienceBar).Bind(card.experienceBar).FillWidth().Height(14),
+        // Under its bar, where a veteran's numbers can take a second line.
+        Label(theme::CardNote).Bind(card.experienceText).FillWidth().Margin({0, -4, 0, -4}),
         Label(attackDefenceStyle).Bind(card.attackDefenceText),
     }).Gap(2).FillWidth();
     // clang-format on
@@ -60,7 +84,7 @@ SceneObject& BeingCardLayout() {
             Label(theme::Gain).Bind(card->levelUpText).At(Anchor::Center).Hidden(),
             Column({
                 Strip({Label(theme::SmallNumber).Bind(card->locationText)}).Bind(card->locationImage),
-                Strip({Picture("icons/heal", 26), Label(theme::SmallNumber).Bind(card->hospitalTimer)})
+                Strip({Picture("icons/heal", 22), Label(theme::SmallNumber).Bind(card->hospitalTimer)})
                     .Bind(card->hospitalTimerRoot),
                 Label(theme::Gain).Bind(card->expGainText).Hidden(),
             }).FillWidth().At(Anchor::Bottom).Margin(6),

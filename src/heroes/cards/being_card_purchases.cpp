@@ -16,7 +16,6 @@ namespace tolvane {
 
 void BeingCard::StartHospitalTimer() {
     hospitalTimerRoutine_.Stop();
-    if (beingCardType == BeingCardType::HeroSelectable) instantHealButton->enabledText.clear();
     hospitalTimerRoutine_ = StartRoutine(CountDownTreatment());
 }
 
@@ -39,8 +38,10 @@ void BeingCard::ShowTreatmentLeft(double seconds) {
     treatmentSecondsLeft_ = seconds;
     if (!hospitalTimer) return;
     const TimeSpan rounded = TimeSpan::FromSeconds(std::ceil(seconds));
-    TextExtensions::SetLocText(*hospitalTimer, seconds > 0 ? TimeSpanExtensions::ToString(rounded, TimeSpanExtensions::TimeUnit::Minute) : "");
-    instantHealButton->ForceDisabled = seconds <= 0;
+    TextExtensions::SetLocText(
+        *hospitalTimer, seconds > 0 ? TimeSpanExtensions::ToString(rounded, TimeSpanExtensions::TimeUnit::Minute) : "");
+    // Only the roster sells it: where a tap picks a hero, a slip of the finger would cost gold.
+    instantHealButton->ForceDisabled = seconds <= 0 || beingCardType != BeingCardType::HeroNormal;
     instantHealButton->UpdateButton();
 }
 

@@ -16,7 +16,8 @@ constexpr std::string_view OutlineTag = R"(<font="static/Noto Sans" material="st
 
 }  // namespace
 
-Item::Item(ItemType type, std::string icon, int itemID, int itemLevel) : type_(type), icon_(std::move(icon)), itemID_(itemID), itemLevel_(itemLevel) {}
+Item::Item(ItemType type, std::string icon, int itemID, int itemLevel)
+    : type_(type), icon_(std::move(icon)), itemID_(itemID), itemLevel_(itemLevel) {}
 
 Item::Item(const Item& other) : Item(other.type_, other.icon_, other.itemID_, other.itemLevel_) {
     SetStats(other.attack_, other.defence_, other.maxHealth_);
@@ -28,15 +29,25 @@ void Item::SetStats(int attack, int defence, int maxHealth) {
     maxHealth_ = maxHealth;
 }
 
-std::string Item::Name() const { return Localization::Translate(fmt::format("Items/Names/{}", itemID_)); }
+std::string Item::Name() const {
+    return Localization::Translate(fmt::format("Items/Names/{}", itemID_));
+}
 
-const Sprite* Item::GetIconSprite() const { return Sprite::Get("items/" + icon_); }
+const Sprite* Item::GetIconSprite() const {
+    return Sprite::Get("items/" + icon_);
+}
 
-const Sprite* Item::ItemLevelSprite() const { return Sprite::Find(fmt::format("ui/item_level_{}", itemLevel_)); }
+const Sprite* Item::ItemLevelSprite() const {
+    return Sprite::Find(fmt::format("ui/item_level_{}", itemLevel_));
+}
 
-std::int64_t Item::Cost() const { return GameBalancer::Instance()->GetItemCost(itemLevel_, type_ == ItemType::ChestArmor); }
+std::int64_t Item::Cost() const {
+    return GameBalancer::Instance()->GetItemCost(itemLevel_, type_ == ItemType::ChestArmor);
+}
 
-std::int64_t Item::SellCost() const { return RoundToLong(static_cast<float>(Cost()) * SellShare); }
+std::int64_t Item::SellCost() const {
+    return RoundToLong(static_cast<float>(Cost()) * SellShare);
+}
 
 int Item::CompareTo(const Item& other) const {
     if (itemLevel_ != other.itemLevel_) return itemLevel_ > other.itemLevel_ ? -1 : 1;

@@ -45,11 +45,17 @@ void LoadBalancing(const std::vector<BalancingRow>& rows) {
     }
 }
 
-void ClearItems() { allItems->clear(); }
+void ClearItems() {
+    allItems->clear();
+}
 
-void CreateMasterItem(std::shared_ptr<Item> item) { allItems->push_back(std::move(item)); }
+void CreateMasterItem(std::shared_ptr<Item> item) {
+    allItems->push_back(std::move(item));
+}
 
-bool IsValidItemID(int itemID) { return FindMaster(itemID) != nullptr; }
+bool IsValidItemID(int itemID) {
+    return FindMaster(itemID) != nullptr;
+}
 
 std::shared_ptr<Item> CreateItemCopy(int itemID) {
     const Item* master = FindMaster(itemID);
@@ -90,13 +96,21 @@ Items GetAllItemsOfTypeFromToLevel(ItemType itemType, int fromItemLevel, int toI
     return items;
 }
 
-Items GetAllItemsOfLevel(int itemLevel) { return GetAllItemsFromToLevel(itemLevel, itemLevel); }
+Items GetAllItemsOfLevel(int itemLevel) {
+    return GetAllItemsFromToLevel(itemLevel, itemLevel);
+}
 
-Items GetAllItemsOfTypeAndLevel(ItemType itemType, int itemLevel) { return GetAllItemsOfTypeFromToLevel(itemType, itemLevel, itemLevel); }
+Items GetAllItemsOfTypeAndLevel(ItemType itemType, int itemLevel) {
+    return GetAllItemsOfTypeFromToLevel(itemType, itemLevel, itemLevel);
+}
 
-Items GetAllItemsUpToLevel(int itemLevel) { return GetAllItemsFromToLevel(1, itemLevel); }
+Items GetAllItemsUpToLevel(int itemLevel) {
+    return GetAllItemsFromToLevel(1, itemLevel);
+}
 
-Items GetAllItemsOfTypeUpToLevel(ItemType itemType, int itemLevel) { return GetAllItemsOfTypeFromToLevel(itemType, 1, itemLevel); }
+Items GetAllItemsOfTypeUpToLevel(ItemType itemType, int itemLevel) {
+    return GetAllItemsOfTypeFromToLevel(itemType, 1, itemLevel);
+}
 
 }  // namespace ItemFactory
 

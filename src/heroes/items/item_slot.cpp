@@ -18,7 +18,8 @@ bool ItemExtensions::IsCompatible(ItemSlotType itemSlotType, ItemType itemType) 
 }
 
 ItemSlot::ItemSlot(ItemSlotType slotType, std::shared_ptr<Item> item) : slotType_(slotType) {
-    if (!SetItem(std::move(item))) throw std::invalid_argument("Tried to construct an ItemSlot with incompatible ItemSlotType and Item");
+    if (!SetItem(std::move(item)))
+        throw std::invalid_argument("Tried to construct an ItemSlot with incompatible ItemSlotType and Item");
 }
 
 bool ItemSlot::SetItem(std::shared_ptr<Item> item) {

@@ -13,6 +13,8 @@ std::string PotionExtensions::GetIconString(PotionType potionType) {
     return potionType == PotionType::InstantHeal ? SpriteText::HealthPotion() : "";
 }
 
-std::string PotionExtensions::ToAmountString(PotionType potionType, int amount) { return std::to_string(amount) + GetIconString(potionType); }
+std::string PotionExtensions::ToAmountString(PotionType potionType, int amount) {
+    return std::to_string(amount) + GetIconString(potionType);
+}
 
 }  // namespace tolvane

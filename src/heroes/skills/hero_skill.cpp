@@ -21,14 +21,26 @@ std::shared_ptr<HeroSkill> MakeOneOf(HeroSkillID id) {
 
 }  // namespace
 
-std::string HeroSkill::Name() const { return Localization::Translate("Heroes/Skills/Name/" + EnumName(ID())); }
+std::string HeroSkill::Name() const {
+    return Localization::Translate("Heroes/Skills/Name/" + EnumName(ID()));
+}
 
-std::string HeroSkill::Description() const { return Localization::Translate(DescriptionTerm()); }
+std::string HeroSkill::Description() const {
+    return Localization::Translate(DescriptionTerm());
+}
 
-std::string HeroSkill::DescriptionTerm() const { return "Heroes/Skills/Description/" + EnumName(ID()); }
+std::string HeroSkill::DescriptionTerm() const {
+    return "Heroes/Skills/Description/" + EnumName(ID());
+}
 
 std::shared_ptr<HeroSkill> SkillManager::GetSkill(HeroSkillID id) {
-    auto skill = MakeOneOf<HeroSkillIronSkin, HeroSkillTank, HeroSkillStrongArm, HeroSkillBloodlust, HeroSkillBloodsteal, HeroSkillGreedy, HeroSkillThickSkin, HeroSkillHardHitter, HeroSkillEcho, HeroSkillRemembrance, HeroSkillSmash, HeroSkillShadowRun, HeroSkillCannibal, HeroSkillStamina, HeroSkillRevenge, HeroSkillSecondStrike, HeroSkillCleave, HeroSkillVengeance, HeroSkillLoneWolf, HeroSkillDesolateWolf, HeroSkillInspired, HeroSkillBerserk, HeroSkillCover, HeroSkillPumped, HeroSkillLeader, HeroSkillValorous, HeroSkillRiposte>(id);
+    auto skill =
+        MakeOneOf<HeroSkillIronSkin, HeroSkillTank, HeroSkillStrongArm, HeroSkillBloodlust, HeroSkillBloodsteal,
+                  HeroSkillGreedy, HeroSkillThickSkin, HeroSkillHardHitter, HeroSkillEcho, HeroSkillRemembrance,
+                  HeroSkillSmash, HeroSkillShadowRun, HeroSkillCannibal, HeroSkillStamina, HeroSkillRevenge,
+                  HeroSkillSecondStrike, HeroSkillCleave, HeroSkillVengeance, HeroSkillLoneWolf, HeroSkillDesolateWolf,
+                  HeroSkillInspired, HeroSkillBerserk, HeroSkillCover, HeroSkillPumped, HeroSkillLeader,
+                  HeroSkillValorous, HeroSkillRiposte>(id);
     if (!skill) throw std::invalid_argument("No class for ID: " + EnumName(id));
     return skill;
 }
@@ -37,10 +49,13 @@ HeroSkillID SkillManager::GetRandomSkillID(const HeroSkills& exclusions) {
     std::vector<HeroSkillID> candidates = EnumValues<HeroSkillID>();
     std::erase(candidates, HeroSkillID::None);
     for (const auto& excluded : exclusions) std::erase(candidates, excluded->ID());
-    if (candidates.empty()) throw std::invalid_argument("Exclusions contained every possible value. No value to return.");
+    if (candidates.empty())
+        throw std::invalid_argument("Exclusions contained every possible value. No value to return.");
     return ListExtensions::GetRandomElement(candidates);
 }
 
-std::shared_ptr<HeroSkill> SkillManager::GetRandomSkill(const HeroSkills& exclusions) { return GetSkill(GetRandomSkillID(exclusions)); }
+std::shared_ptr<HeroSkill> SkillManager::GetRandomSkill(const HeroSkills& exclusions) {
+    return GetSkill(GetRandomSkillID(exclusions));
+}
 
 }  // namespace tolvane

@@ -15,7 +15,9 @@
 
 namespace tolvane {
 
-void HeroEquipmentView::OnCreate() { unequipButton->OnClick.AddListener(this, &HeroEquipmentView::OnUnequipClicked); }
+void HeroEquipmentView::OnCreate() {
+    unequipButton->OnClick.AddListener(this, &HeroEquipmentView::OnUnequipClicked);
+}
 
 void HeroEquipmentView::OnDisable() {
     if (!Globals::IsQuittingOrReloading) OnViewClosed.Invoke();
@@ -25,28 +27,44 @@ void HeroEquipmentView::SetHeroAndItemSlotType(std::shared_ptr<Hero> hero, ItemS
     hero_ = std::move(hero);
     itemSlotType_ = slotType;
     equipmentSlot->SetItemSlotType(slotType);
-    UpdateEquipedItem();
+    SetupItems();
+}
 
+void HeroEquipmentView::SetupItems() {
+    ClearItems();
+    UpdateEquipedItem();
+    AddInventoryItems();
+    SortInventory();
+    UpdateEmptyInventoryLabel();
+}
+
+void HeroEquipmentView::ClearItems() {
     inventoryEntries_.clear();
     inventoryContainer->DestroyChildren();
+}
+
+void HeroEquipmentView::AddInventoryItems() {
     for (const auto& item : Castle::Instance()->ItemInventory) {
-        if (ItemExtensions::IsCompatible(slotType, item->Type())) AddInventoryItemEntry(item);
+        if (ItemExtensions::IsCompatible(itemSlotType_, item->Type())) AddInventoryItemEntry(item);
     }
-    SortInventory();
+}
+
+void HeroEquipmentView::UpdateEmptyInventoryLabel() {
     emptyInventoryLabel->SetActive(inventoryEntries_.empty());
 }
 
 void HeroEquipmentView::UpdateEquipedItem() {
     const std::shared_ptr<Item> item = hero_->GetItemInSlot(itemSlotType_);
     equipmentSlot->SetItem(item);
-    TextExtensions::SetLocText(*equippedNameText, item ? item->Name() : Localization::Translate("HeroEquipmentView/EmptySlot"));
+    TextExtensions::SetLocText(*equippedNameText,
+                               item ? item->Name() : Localization::Translate("HeroEquipmentView/EmptySlot"));
     unequipButton->SetActive(item != nullptr);
 }
 
 void HeroEquipmentView::AddInventoryItemEntry(std::shared_ptr<Item> item) {
     ItemListEntry& entry = *Spawn(itemListEntryTemplate, inventoryContainer).Get<ItemListEntry>();
     entry.Init(std::move(item));
-    entry.OnClicked.AddListener(this, &HeroEquipmentView::EquipItem);
+    entry.OnClicked.AddListener(this, &HeroEquipmentView::OnInventoryItemClicked);
     inventoryEntries_.emplace_back(entry);
 }
 

@@ -32,10 +32,15 @@ protected:
     void OnDisable() override;
 
 private:
+    void SetupItems();
+    void ClearItems();
     void UpdateEquipedItem();
+    void AddInventoryItems();
     void AddInventoryItemEntry(std::shared_ptr<Item> item);
     void RemoveInventoryItemEntry(ItemListEntry& entry);
     void SortInventory();
+    void UpdateEmptyInventoryLabel();
+    void OnInventoryItemClicked(ItemListEntry& entry) { EquipItem(entry); }
     void EquipItem(ItemListEntry& entry);
     void UnequipItem();
     void OnUnequipClicked();

@@ -31,10 +31,15 @@ void HeroInfoView::OnCreate() {
     BeingCard::OnCreate();
     nextHeroButton->OnClick.AddListener(this, &HeroInfoView::GoToNextHero);
     previousHeroButton->OnClick.AddListener(this, &HeroInfoView::GoToPreviousHero);
-    for (const Handle<ItemSlotUI>& slot : itemSlots) {
-        slot->button->OnClick.AddListener(this, [this, type = slot->GetItemSlotType()] { OpenHeroEquipmentView(type); });
-    }
     HeroEquipmentView::Instance()->OnViewClosed.AddListener(this, &HeroInfoView::UpdateUI);
+    SetupItemSlotUIs();
+}
+
+void HeroInfoView::SetupItemSlotUIs() {
+    for (const Handle<ItemSlotUI>& slot : itemSlots) {
+        slot->button->OnClick.AddListener(this,
+                                          [this, type = slot->GetItemSlotType()] { OpenHeroEquipmentView(type); });
+    }
 }
 
 void HeroInfoView::OnEnable() {
@@ -55,13 +60,15 @@ void HeroInfoView::UpdateUI() {
 
 void HeroInfoView::SetDescription() {
     SetLocText(*storyText, GetHero().Description());
-    SetLocText(*descriptionText, Localization::Translate("HeroInfoView/EnemiesSlain", {{"AMOUNT", GetHero().enemiesSlain}}));
+    SetLocText(*descriptionText,
+               Localization::Translate("HeroInfoView/EnemiesSlain", {{"AMOUNT", GetHero().enemiesSlain}}));
 }
 
 void HeroInfoView::SetSkills() {
     std::vector<std::string> entries;
     for (const auto& skill : GetHero().Skills()) {
-        entries.push_back(Localization::Translate("HeroInfoView/SkillEntry", {{"NAME", skill->Name()}, {"DESCRIPTION", skill->Description()}}));
+        entries.push_back(Localization::Translate("HeroInfoView/SkillEntry",
+                                                  {{"NAME", skill->Name()}, {"DESCRIPTION", skill->Description()}}));
     }
     SetLocText(*skillsListText, fmt::to_string(fmt::join(entries, "\n")) + GetSkillLockedText(), Anchor::TopRight);
 }
@@ -70,7 +77,8 @@ std::string HeroInfoView::GetSkillLockedText() const {
     std::string text;
     for (const int level : GameBalancer::Instance()->skillAtLevels) {
         if (GetHero().Level() >= level) continue;
-        text += "\n<color=#999999><alpha=#88>" + Localization::Translate("HeroInfoView/UnlockAt", {{"LEVEL", level}}) + "</color>";
+        text += "\n<color=#999999><alpha=#88>" + Localization::Translate("HeroInfoView/UnlockAt", {{"LEVEL", level}}) +
+                "</color>";
     }
     return text;
 }
@@ -84,7 +92,9 @@ void HeroInfoView::SetItems() {
 }
 
 void HeroInfoView::UpdateBattleStats() {
-    SetLocText(*battleStats, Localization::Translate("HeroInfoView/BattleStats", {{"DAMAGE", RollRange(1, GetHero().GetAttack())}, {"DEFENCE", RollRange(0, GetHero().GetDefence())}}));
+    SetLocText(*battleStats, Localization::Translate("HeroInfoView/BattleStats",
+                                                     {{"DAMAGE", RollRange(1, GetHero().GetAttack())},
+                                                      {"DEFENCE", RollRange(0, GetHero().GetDefence())}}));
 }
 
 void HeroInfoView::OpenHeroEquipmentView(ItemSlotType slotType) {
@@ -94,7 +104,9 @@ void HeroInfoView::OpenHeroEquipmentView(ItemSlotType slotType) {
     ViewStack::Instance()->OpenMenu(equipment->GetObject());
 }
 
-bool HeroInfoView::HeroIsRecruited() const { return GetHero().IsEligibleForEquipmentChange(); }
+bool HeroInfoView::HeroIsRecruited() const {
+    return GetHero().IsEligibleForEquipmentChange();
+}
 
 const std::vector<std::shared_ptr<Hero>>& HeroInfoView::HeroesToWalk() const {
     return HeroIsRecruited() ? Castle::Instance()->RecruitedHeroes() : Tavern::Instance()->RecruitableHeroes();

@@ -32,6 +32,7 @@ protected:
     void OnEnable() override;
 
 private:
+    void SetupItemSlotUIs();
     void SetDescription();
     void SetSkills();
     std::string GetSkillLockedText() const;

@@ -16,7 +16,9 @@ constexpr float PanSeconds = 0.5f;
 
 }  // namespace
 
-void HeroSummaryEntry::OnCreate() { button->OnClick.AddListener(this, &HeroSummaryEntry::OnButtonClicked); }
+void HeroSummaryEntry::OnCreate() {
+    button->OnClick.AddListener(this, &HeroSummaryEntry::OnButtonClicked);
+}
 
 void HeroSummaryEntry::Init(TravelingHeroes& party) {
     party_ = party;

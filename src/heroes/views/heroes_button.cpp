@@ -16,10 +16,14 @@ void HeroesButton::OnCreate() {
 }
 
 void HeroesButton::OpenHeroesMenu() {
-    const bool firstRecruits = TutorialManager::Instance()->IsActive() && Castle::Instance()->RecruitedHeroes().size() <= 1;
-    ViewStack::Instance()->OpenMenu(firstRecruits ? RecruitHeroesView::Instance()->GetObject() : HeroesMenuView::Instance()->GetObject());
+    const bool firstRecruits =
+        TutorialManager::Instance()->IsActive() && Castle::Instance()->RecruitedHeroes().size() <= 1;
+    ViewStack::Instance()->OpenMenu(firstRecruits ? RecruitHeroesView::Instance()->GetObject()
+                                                  : HeroesMenuView::Instance()->GetObject());
 }
 
-void HeroesButton::UpdateNewLabel() { newLabel_.Set(Tavern::Instance()->CanRecruitMoreHeroes(), GetObject()); }
+void HeroesButton::UpdateNewLabel() {
+    newLabel_.Set(Tavern::Instance()->CanRecruitMoreHeroes(), GetObject());
+}
 
 }  // namespace tolvane

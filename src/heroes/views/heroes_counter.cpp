@@ -9,12 +9,19 @@
 
 namespace tolvane {
 
-void HeroesCounter::OnCreate() { Castle::Instance()->onRecruitedHeroesCountChanged.AddListener(this, &HeroesCounter::OnHeroCountChanged); }
+void HeroesCounter::OnCreate() {
+    Castle::Instance()->onRecruitedHeroesCountChanged.AddListener(this, &HeroesCounter::OnHeroCountChanged);
+}
 
-void HeroesCounter::OnEnable() { OnHeroCountChanged(); }
+void HeroesCounter::OnEnable() {
+    OnHeroCountChanged();
+}
 
 void HeroesCounter::OnHeroCountChanged() {
-    TextExtensions::SetLocText(*counterText, fmt::format("{} {}/{}", prefixIsTerm ? Localization::Translate(prefix) : prefix, Castle::Instance()->RecruitedHeroes().size(), Tavern::Instance()->MaxNumberOfHeroes()));
+    TextExtensions::SetLocText(
+        *counterText,
+        fmt::format("{} {}/{}", prefixIsTerm ? Localization::Translate(prefix) : prefix,
+                    Castle::Instance()->RecruitedHeroes().size(), Tavern::Instance()->MaxNumberOfHeroes()));
 }
 
 }  // namespace tolvane

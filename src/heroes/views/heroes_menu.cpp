@@ -13,6 +13,8 @@ BeingCard& HeroesMenu::CreateHeroCard(std::shared_ptr<Hero> hero, BeingCardType 
     return card;
 }
 
-void HeroesMenu::ClearContainer() { heroContainer->DestroyChildren(); }
+void HeroesMenu::ClearContainer() {
+    heroContainer->DestroyChildren();
+}
 
 }  // namespace tolvane

@@ -26,7 +26,9 @@ void HeroesMenuView::OnDisable() {
     if (!Globals::IsQuittingOrReloading) ClearContainer();
 }
 
-void HeroesMenuView::UpdateNewLabel() { newLabel_.Set(Tavern::Instance()->CanRecruitMoreHeroes(), recruitTabButton->GetObject()); }
+void HeroesMenuView::UpdateNewLabel() {
+    newLabel_.Set(Tavern::Instance()->CanRecruitMoreHeroes(), recruitTabButton->GetObject());
+}
 
 void HeroesMenuView::OpenRecruitTab() {
     ViewStack::Instance()->CloseMenuIfShowing(GetObject());

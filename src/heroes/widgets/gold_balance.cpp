@@ -13,11 +13,13 @@ void GoldBalance::OnEnable() {
 }
 
 void GoldBalance::OnDisable() {
-    if (const auto castle = Castle::Instance()) castle->Resources[ResourceType::Gold].RemoveListenerOnBalanceChanged(this, &GoldBalance::Refresh);
+    if (const auto castle = Castle::Instance())
+        castle->Resources[ResourceType::Gold].RemoveListenerOnBalanceChanged(this, &GoldBalance::Refresh);
 }
 
 void GoldBalance::Refresh() {
-    TextExtensions::SetLocText(*amountText, LongExtensions::ToFormattedString(Castle::Instance()->Resources[ResourceType::Gold].Balance()));
+    TextExtensions::SetLocText(
+        *amountText, LongExtensions::ToFormattedString(Castle::Instance()->Resources[ResourceType::Gold].Balance()));
 }
 
 }  // namespace tolvane

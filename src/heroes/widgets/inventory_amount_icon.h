@@ -9,7 +9,8 @@ namespace tolvane {
 
 enum class InventoryAmountIconStyle : int { BattleReport, IdleReport, QuestReward };
 
-/// A reward: an icon with its amount, 100 units square. Views spawn it and style it once.
+/// A reward: an icon with its amount, 100 units square unless the amount needs more width. Views spawn it and style it
+/// once.
 class InventoryAmountIcon : public Component {
 public:
     Handle<SceneObject> background;

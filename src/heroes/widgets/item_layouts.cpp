@@ -93,12 +93,12 @@ SceneObject& InventoryAmountIconLayout() {
                                         .startColor = theme::Cream};
     const auto icon = Stack().Name("InventoryAmountIcon").With<InventoryAmountIcon>();
     // clang-format off
-    return icon.Size(100).Children({
-        Picture("ui/slot").Bind(icon->background).Fill(),
-        Picture("ui/corners").Bind(icon->corners).Fill(),
-        Picture("").Bind(icon->image).Fill().Margin({18, 8, 18, 28}),
+    return icon.MinWidth(100).Height(100).Children({
+        Picture("ui/slot").Bind(icon->background).Floating().Fill(),
+        Picture("ui/corners").Bind(icon->corners).Floating().Fill(),
+        Picture("").Bind(icon->image).Floating().Fill().Margin({18, 8, 18, 28}),
         Stack().With<ParticleSystem>(Sparkles).Bind(icon->instantHealPotionFX).Hidden(),
-        Label(theme::Amount).Bind(icon->amountText).FillWidth().Margin({2, 0, 2, 0}).Offset(0, -30),
+        Label(theme::Amount).Bind(icon->amountText).Margin({6, 0, 6, 0}).Offset(0, -30),
     });
     // clang-format on
 }

@@ -7,7 +7,9 @@
 
 namespace tolvane {
 
-void ItemListEntry::OnCreate() { button->OnClick.AddListener(this, &ItemListEntry::OnClick); }
+void ItemListEntry::OnCreate() {
+    button->OnClick.AddListener(this, &ItemListEntry::OnClick);
+}
 
 void ItemListEntry::Init(std::shared_ptr<Item> item) {
     item_ = std::move(item);

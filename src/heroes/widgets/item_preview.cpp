@@ -32,17 +32,22 @@ void ItemPreview::AddItem(int itemID) {
 void ItemPreview::RemoveItems() {
     for (const Handle<ItemPreviewEntry>& row : items_) {
         row->SetActive(false);
-        itemPool_.push_back(row);
+        CheckInItem(*row);
     }
     items_.clear();
 }
 
-void ItemPreview::Open() { ViewStack::Instance()->OpenMenu(GetObject()); }
+void ItemPreview::Open() {
+    ViewStack::Instance()->OpenMenu(GetObject());
+}
 
-void ItemPreview::OnDisable() { RemoveItems(); }
+void ItemPreview::OnDisable() {
+    RemoveItems();
+}
 
 ItemPreviewEntry& ItemPreview::CheckOutItem() {
-    if (itemPool_.empty()) return *PrefabManager::Instance()->SpawnPrefab<ItemPreviewEntry>(PrefabID::ItemPreviewEntry, itemsContainer);
+    if (itemPool_.empty())
+        return *PrefabManager::Instance()->SpawnPrefab<ItemPreviewEntry>(PrefabID::ItemPreviewEntry, itemsContainer);
     ItemPreviewEntry& row = *itemPool_.back();
     itemPool_.pop_back();
     return row;

@@ -33,6 +33,7 @@ protected:
 
 private:
     ItemPreviewEntry& CheckOutItem();
+    void CheckInItem(ItemPreviewEntry& row) { itemPool_.emplace_back(row); }
 
     std::vector<Handle<ItemPreviewEntry>> itemPool_;
     std::vector<Handle<ItemPreviewEntry>> items_;

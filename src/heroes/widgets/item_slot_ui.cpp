@@ -31,7 +31,7 @@ void ItemSlotUI::UpdateNewLabel() {
         return ItemExtensions::IsCompatible(itemSlotType_, item->Type()) &&
                (alwaysShowNewLabel ? !item_ : !item->hasBeenSeen);
     };
-    newLabel_.Set(std::ranges::any_of(Castle::Instance()->ItemInventory, deservesBadge), GetObject());
+    std::ranges::any_of(Castle::Instance()->ItemInventory, deservesBadge) ? SpawnNewLabel() : RemoveNewLabel();
 }
 
 const Sprite* ItemSlotUI::GetEmptySprite(ItemSlotType slotType) {

@@ -29,6 +29,7 @@ public:
     /// Null empties it.
     void SetItem(std::shared_ptr<Item> item);
     void UpdateNewLabel();
+    void SpawnNewLabel() { newLabel_.Show(GetObject()); }
     void RemoveNewLabel() { newLabel_.Remove(); }
 
     /// Null, with a warning, for gloves and boots.

@@ -32,10 +32,16 @@ void ItemStatsUI::SetStats(const Item* item) {
     }
 }
 
-void ItemStatsUI::SetHealth(int value) { ShowBonus(*healthText, SpriteText::HP(), value); }
+void ItemStatsUI::SetHealth(int value) {
+    ShowBonus(*healthText, SpriteText::HP(), value);
+}
 
-void ItemStatsUI::SetAttack(int value) { ShowBonus(*attackText, SpriteText::Attack(), value); }
+void ItemStatsUI::SetAttack(int value) {
+    ShowBonus(*attackText, SpriteText::Attack(), value);
+}
 
-void ItemStatsUI::SetDefence(int value) { ShowBonus(*defenceText, SpriteText::Defence(), value); }
+void ItemStatsUI::SetDefence(int value) {
+    ShowBonus(*defenceText, SpriteText::Defence(), value);
+}
 
 }  // namespace tolvane

@@ -109,17 +109,11 @@ inline constexpr Color Ghost = Color::White().WithAlpha(0.45f);
 inline constexpr Color Backlight = Cream.WithAlpha(0.5f);
 /// Tints the picture of something locked.
 inline constexpr Color Locked = Color::FromHex(0x8a8078);
-/// For narrow places, where a late-game number must shrink further than other texts may.
-constexpr TextStyle Squeezable(TextStyle style) {
-    style.minSize = 15;
-    return style;
-}
 inline constexpr TextStyle CardName = Outlined(23);
 inline constexpr TextStyle CardNote = Outlined(20, Cream);
-inline constexpr TextStyle Amount = Squeezable(OneLine(Outlined(25)));
+inline constexpr TextStyle Amount = OneLine(Outlined(25));
 inline constexpr TextStyle Gain = OneLine(Outlined(26, Brass));
-inline constexpr TextStyle CellPrice = Squeezable(OneLine(Outlined(20, Brass)));
-inline constexpr TextStyle BarCaption = Squeezable(SmallNumber);
+inline constexpr TextStyle CellPrice = OneLine(Outlined(20, Brass));
 inline constexpr TextStyle Figure = OneLine(Inked(21));
 inline constexpr TextStyle SkillList = Inked(24, Cream);
 inline constexpr ButtonStyle CardButton{
