@@ -181,7 +181,7 @@ bool SellSpares(Hands& hands) {
     const ItemFactory::Items spares = Castle::Instance()->ItemInventory;
     if (!Store::Instance()->HasBeenPurchased() || spares.size() < SparesWorthATrip) return false;
     hands.ShowMap();
-    hands.Press("Store");
+    hands.Press("BottomRightMenu/Store");
     hands.Press("SellTab");
     for (const auto& item : spares) {
         hands.Press("StoreView/" + NameOf(*item));
@@ -231,7 +231,7 @@ bool Shop(Hands& hands) {
     const std::shared_ptr<Item> item = BestBuy();
     if (!item || item->Cost() > Gold()) return false;
     hands.ShowMap();
-    hands.Press("Store");
+    hands.Press("BottomRightMenu/Store");
     hands.Press(ShelfOf(*item));
     hands.Press("StoreView/" + NameOf(*item));
     hands.Press("BuySell");
