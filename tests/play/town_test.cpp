@@ -4,6 +4,7 @@
 #include "core/balancing/game_balancer.h"
 #include "core/startup/game_initializer.h"
 #include "engine/scene/runtime.h"
+#include "engine/storage/save_store.h"
 #include "heroes/cards/being_card.h"
 #include "missions/locations/mission_location.h"
 #include "missions/menus/mission_view.h"
@@ -226,6 +227,22 @@ TEST_F(TownTest, ASavedForgeJobOfALevelWithoutItemsIsDropped) {
     game.Restart(60);
     Blacksmith::Instance()->StartForging();
     EXPECT_EQ(Blacksmith::Instance()->GetForgeState(), ForgeState::Idle);
+}
+
+TEST_F(TownTest, OlderSavesOfTheLabAndTheStoreAreMigrated) {
+    AlchemistLab& lab = *AlchemistLab::Instance();
+    MemoryFiles files;
+    SaveStore store{files, "password"};
+    SaveSettings older{store, "older"};
+    older.Write(lab.MakeKey("PurchasedSkills"), std::vector{16, 999});
+    older.Write(Store::Instance()->MakeKey("MaxViewedItemLevel"), 2);
+    lab.Load(older);
+    Store::Instance()->Load(older);
+
+    EXPECT_TRUE(lab.GetSkillFromID(16)->Researched());
+    EXPECT_EQ(lab.CountResearchedSkills(), 1);
+    EXPECT_FALSE(older.KeyExists(lab.MakeKey("PurchasedSkills")));
+    EXPECT_THAT(StoreView::Instance()->maxViewedItemLevels, testing::Each(testing::Pair(testing::_, 2)));
 }
 
 TEST_F(TownTest, LateGameNumbersFitTheirCardsAndCells) {
