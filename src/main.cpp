@@ -3,6 +3,7 @@
 
 #include "build_settings.h"
 #include "core/foundation/data_folder.h"
+#include "core/foundation/globals.h"
 #include "engine/audio/mixer.h"
 #include "engine/log.h"
 #include "engine/platform/desktop_loop.h"
@@ -57,6 +58,8 @@ int Play() {
 int main() try {
 #ifdef NDEBUG
     engine::Log::SetListener([](engine::LogLevel, std::string_view) {});
+#else
+    tolvane::Globals::IsDevelopmentBuild = true;
 #endif
     return tolvane::Play();
 } catch (const std::exception& error) {

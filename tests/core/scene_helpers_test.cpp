@@ -1,3 +1,4 @@
+#include "build_settings.h"
 #include "core/foundation/coroutine_manager.h"
 #include "core/foundation/prefab_manager.h"
 #include "core/foundation/singleton.h"
@@ -6,7 +7,10 @@
 #include "core/settings/settings_manager.h"
 #include "core/time/tick_timer.h"
 #include "core/time/time_span_extensions.h"
+#include "engine/platform/device.h"
 #include "engine/platform/screen.h"
+#include "engine/scene/services.h"
+#include "support/loopback_server.h"
 #include "support/runtime_test.h"
 
 namespace tolvane {
@@ -106,6 +110,34 @@ TEST_F(SceneHelpersTest, TheFullFrameRateLastsUntilItsLastRequestIsReleased) {
     EXPECT_EQ(Screen::Get().renderFrameInterval, 1);
     SettingsManager::SetRenderIntervalReduced();
     EXPECT_EQ(Screen::Get().renderFrameInterval, 2);
+}
+
+TEST_F(SceneHelpersTest, OnlyAGoodAnswerCountsAsAConnection) {
+    const LoopbackServer server;
+    const struct {
+        std::string url, status;
+        bool connected;
+    } cases[] = {{server.Url(), "200 OK", true}, {server.Url(), "503 Busy", false}, {"", "200 OK", false}};
+    for (const auto& [url, status, connected] : cases) {
+        H::testURL = url;
+        H::hasInternet = !connected;
+        const RoutineHandle probe = CoroutineManager::StartCoroutine(H::hasInternetConnection());
+        EXPECT_TRUE(!url.empty() || !probe.IsRunning()) << "With no address there is nothing to wait for";
+        server.AnswerUntil("HTTP/1.1 " + status + "\r\nContent-Length: 0\r\n\r\n", [&] {
+            Step();
+            return !probe.IsRunning();
+        });
+        EXPECT_EQ(*H::hasInternet, connected) << url << ' ' << status;
+    }
+}
+
+TEST_F(SceneHelpersTest, TheAppPageIsTheWebPageOfTheBuildAndNoStore) {
+    SimulatedDevice device;
+    Provide<Device>(device);
+    H::sendToAppPage();
+    std::vector<std::string> expected;
+    if (!build_settings::WebPageUrl.empty()) expected.emplace_back(build_settings::WebPageUrl);
+    EXPECT_EQ(device.openedLinks, expected);
 }
 
 TEST(TickTimerTest, StopsCountingAtItsEndAndRoundsUp) {

@@ -1,3 +1,5 @@
+#include "core/loading/loading_screen.h"
+#include "core/settings/redeem.h"
 #include "core/settings/settings_manager.h"
 #include "core/settings/settings_view.h"
 #include "core/time/tick_timer.h"
@@ -115,6 +117,42 @@ TEST_F(SettingsTest, AGiftCodePaysOnce) {
     }
     EXPECT_EQ(Balance(ResourceType::Gold), 300);
     EXPECT_EQ(Castle::Instance()->CountPotions(PotionType::InstantHeal), 2);
+}
+
+TEST_F(SettingsTest, AServersAnswerToACodeIsPaidAndExplained) {
+    using enum RedeemType;
+    const struct {
+        bool responded;
+        Optional<Redeem> redeem;
+        const char* message;
+    } answers[] = {
+        {true, Redeem{GOLD, 1}, "You received"},
+        {true, Redeem{FRAGMENTS, 2}, "You received"},
+        {true, Redeem{WOOD, 3}, "You received"},
+        {true, Redeem{STONE, 4}, "You received"},
+        {true, Redeem{ITEM, 104}, "You received Leather Vest"},
+        {true, Redeem{RedeemType{9}, 50}, "does not know that gift"},
+        {true, {}, "not valid"},
+        {false, Redeem{GOLD, 50}, "Could not connect"},
+    };
+    game.options.launch.language = "English";
+    game.Restart();
+    for (const auto& [responded, redeem, message] : answers) {
+        LoadingPopup::PopupInstance()->Show();
+        HandleRedeemResponse(responded, redeem);
+        game.Wait(1.5);
+        EXPECT_TRUE(game.Shows(message)) << message;
+        game.Tap("InfoPopup");
+    }
+    HandleRedeemResponse(true, Redeem{ITEM, 9999});
+    game.Wait(1.5);
+    EXPECT_FALSE(game.CanTap("InfoPopup"));
+
+    EXPECT_EQ(Balance(ResourceType::Gold), 100 + 1);
+    EXPECT_EQ(Balance(ResourceType::Fragment), 30 + 2);
+    EXPECT_EQ(Balance(ResourceType::Wood), 2 + 3);
+    EXPECT_EQ(Balance(ResourceType::Stone), 4);
+    EXPECT_EQ(Castle::Instance()->ItemInventory.size(), 1);
 }
 
 TEST_F(SettingsTest, BackClosesThePrivacyPolicyBeforeTheWindow) {

@@ -56,7 +56,7 @@ public:
                 auto& [secondKey, value] = this->at(firstKey).begin()[index];
                 action(firstKey, secondKey, value);
                 if (this->size() != outerCount || this->at(firstKey).size() != innerCount) {
-                    throw std::logic_error("Collection was modified during enumeration.");
+                    throw std::logic_error("A collection changed while it was visited");
                 }
             }
         });

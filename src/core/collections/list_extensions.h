@@ -34,7 +34,7 @@ void VisitUnchanged(Collection& collection, Action action) {
     const std::size_t count = collection.size();
     for (std::size_t index = 0; index < count; ++index) {
         action(*std::next(collection.begin(), static_cast<std::ptrdiff_t>(index)));
-        if (collection.size() != count) throw std::logic_error("Collection was modified during enumeration.");
+        if (collection.size() != count) throw std::logic_error("A collection changed while it was visited");
     }
 }
 

@@ -50,7 +50,7 @@ public:
     }
     /// Throws std::invalid_argument when the key is already there.
     Value& Add(const Key& key, Value value) {
-        if (contains(key)) throw std::invalid_argument("An item with the same key has already been added.");
+        if (contains(key)) throw std::invalid_argument("The map already has that key");
         return Insert(key, std::move(value));
     }
     /// Whether the key was there.

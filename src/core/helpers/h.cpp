@@ -137,7 +137,7 @@ float GetJsonFloat(const JsonObject& json, std::string_view name, float defaultV
 }
 
 void print(std::string_view text) {
-    if (IsDevelopmentBuild) Log::Info(text);
+    if (Globals::IsDevelopmentBuild) Log::Info(text);
 }
 
 void printSafe(std::string_view text) {

@@ -57,7 +57,7 @@ float GetJsonFloat(const JsonObject& json, std::string_view name, float defaultV
 template <NamedEnum T>
 T ParseEnum(std::string_view text) {
     if (const std::optional<T> value = TryParseEnum<T>(text, LetterCase::Ignore)) return *value;
-    throw std::invalid_argument("Requested value '" + std::string(text) + "' was not found.");
+    throw std::invalid_argument("No value is named '" + std::string(text) + "'");
 }
 
 // Logging and links.

@@ -75,7 +75,7 @@ void SettingsView::InitRebirth() {
     const int level = Castle::Instance()->NewGamePlusLevel;
     const bool offered =
         GameSettings::get().rebirthSettingEnabled && level > 0 && !PlayerData::Instance()->RebirthSettingUsed;
-    rebirthDropDown->SetActive(offered || IsDevelopmentBuild);
+    rebirthDropDown->SetActive(offered || Globals::IsDevelopmentBuild);
 
     std::vector<std::string> options;
     Loop::For(0, level, [&options](int option) { options.push_back(fmt::format("Rebirth {}", option)); });
