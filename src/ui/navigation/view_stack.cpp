@@ -10,6 +10,8 @@ namespace tolvane {
 
 void ViewStack::OpenMenu(SceneObject* view) {
     if (!view) return;
+    // Only the top view can be closed, so it must not lie under another, as the idle report would.
+    view->SetAsLastSibling();
     MenuNavigationController::OpenMenu(view);
     // A frame late, so that it follows whatever the closing of another view in this frame has asked for. By then the
     // view may be closed again, and nothing would bring the HUD back.

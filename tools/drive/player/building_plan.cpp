@@ -29,7 +29,7 @@ bool IsAskedFor(const Location& location) {
 double AppealOf(const Building& building) {
     if (IsAskedFor(building)) return 4;
     switch (building.locationID) {
-        case LocationID::Castle: return 3;
+        case LocationID::Castle: return 4;
         case LocationID::Store: return 2;
         case LocationID::Tavern: {
             const int room = Tavern::Instance()->MaxNumberOfHeroes();
@@ -73,6 +73,10 @@ void CarryOut(Hands& hands, const Project& project) {
 }
 
 }  // namespace
+
+bool CanBuildAnything() {
+    return std::ranges::any_of(Projects(), CanAfford, &Project::price);
+}
 
 bool Build(Hands& hands) {
     // A little of each, so that a price in stone is very far off, not infinitely, before the first quarry.

@@ -13,6 +13,7 @@
 #include "missions/enemies/enemy.h"
 #include "missions/enemies/enemy_factory.h"
 #include "missions/locations/timed_mission_location.h"
+#include "quests/parts/place_parts.h"
 #include "world/town/castle.h"
 
 namespace tolvane::drive {
@@ -55,6 +56,17 @@ bool IsUrgent(const MissionLocation& mission) {
     return regenerating && std::ranges::any_of(regenerating->boundLocationIDs, [](LocationID id) {
                return dynamic_cast<MissionLocation&>(LocationManager::Instance()->GetLocation(id)).IsBeaten();
            });
+}
+
+/// How many times worse the odds may be than elsewhere before the player goes there instead.
+double Interest(const MissionLocation& mission) {
+    if (IsUrgent(mission)) return 100;
+    const bool isBoss = mission.overrideIndicationSprite == ClickIndicationSprites::Lock;
+    if (isBoss && mission.TimesAttempted() == 0) return 100;
+    for (const ConquerLocationQuestPart* goal : OpenGoals<ConquerLocationQuestPart>()) {
+        if (std::ranges::count(goal->locationsToConquer, mission.locationID) > 0) return 1.5;
+    }
+    return 1;
 }
 
 bool IsHome(const std::shared_ptr<Hero>& hero) {
@@ -134,7 +146,7 @@ MissionLocation* Campaign::ChooseTarget(const HeroList& team, double secondsLeft
         if (std::ssize(team) < mission->minHeroes) continue;
         const double odds = OddsWhenRested(team, EnemiesOf(*mission));
         if (!IsWorthTrying(*mission, odds, secondsLeftInVisit)) continue;
-        const double appeal = IsUrgent(*mission) ? odds * 100 : odds;
+        const double appeal = odds * Interest(*mission);
         if (appeal <= bestAppeal) continue;
         best = mission;
         bestAppeal = appeal;
@@ -152,7 +164,8 @@ bool Campaign::Advance(Hands& hands, double secondsLeftInVisit) {
     const EnemyList enemies = EnemiesOf(*target);
     const bool isReady = HealthShare(team) >= Rested || Odds(party, enemies) >= Safe;
     if (!isReady || std::ssize(party) < target->minHeroes) {
-        return OddsWhenRested(team, enemies) >= Fair && Heal(hands, team);
+        const bool isEager = target->TimesAttempted() == 0 || OddsWhenRested(team, enemies) >= Fair;
+        return isEager && Heal(hands, team);
     }
     SendParty(hands, *target, party);
     ++triesThisVisit_[target->locationID];

@@ -18,8 +18,9 @@ class Hands;
 HeroList Fit(HeroList heroes);
 void SendParty(Hands& hands, MissionLocation& mission, const HeroList& party);
 
-/// The automatic player as a commander: where to fight next, with whom, and whether to heal first. It takes the easiest
-/// fight that is open, tries everything once, and after a defeat that gained nothing waits until the team has grown.
+/// The automatic player as a commander: where to fight next, with whom, and whether to heal first. It prefers easy
+/// fights and those that quests ask for, tries a boss as soon as it is open, and after a defeat that gained nothing
+/// waits until the team has grown.
 class Campaign {
 public:
     /// Sends one party or heals the team. False when it is best to wait. Shortly before the player leaves, healing is

@@ -19,9 +19,13 @@ double Diary::Days() const {
     return (playedSeconds_ + awaySeconds_) / Day;
 }
 
+void Diary::AddChance(double at) {
+    longestWait_ = std::max(longestWait_, std::min(at, Hour) - lastChanceAt_);
+    lastChanceAt_ = playedSeconds_;
+}
+
 void Diary::AddDeed(double begunAt) {
-    longestWait_ = std::max(longestWait_, std::min(begunAt, Hour) - lastDeedAt_);
-    lastDeedAt_ = playedSeconds_;
+    AddChance(begunAt);
     ++deeds_;
 }
 

@@ -30,12 +30,14 @@ public:
     void AddAbsence(double seconds);
     /// Something was bought, sent or claimed, beginning at that second of play.
     void AddDeed(double begunAt);
+    /// Something could have been bought then, whether or not the player chose to save up instead.
+    void AddChance(double at);
     void Note(std::string event);
 
     double PlayedSeconds() const { return playedSeconds_; }
     /// Absences included.
     double Days() const;
-    /// Seconds between two deeds.
+    /// Seconds with nothing to buy, send or claim.
     double LongestWaitInFirstHour() const { return longestWait_; }
     /// Visits without a deed.
     int EmptyVisits() const { return emptyVisits_; }
@@ -44,7 +46,7 @@ public:
 private:
     std::vector<Moment> timeline_;
     double playedSeconds_ = 0, awaySeconds_ = 0;
-    double lastDeedAt_ = 0, longestWait_ = 0;
+    double lastChanceAt_ = 0, longestWait_ = 0;
     int deeds_ = 0, deedsBeforeVisit_ = 0, emptyVisits_ = 0;
 };
 

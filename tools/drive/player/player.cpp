@@ -73,8 +73,8 @@ void Player::Play(const Goal& goal) {
 }
 
 void Player::TakeTurn() {
-    if (diary_.PlayedSeconds() >= visitEnd_) Leave();
     try {
+        if (diary_.PlayedSeconds() >= visitEnd_) Leave();
         const double now = diary_.PlayedSeconds();
         if (Act()) {
             diary_.AddDeed(now);
@@ -82,6 +82,7 @@ void Player::TakeTurn() {
         } else if (InTutorial()) {
             hands_.Wait(TutorialGlanceSeconds);
         } else {
+            if (CanBuildAnything()) diary_.AddChance(now);
             hands_.ShowMap();
             if (!CatchBubble(hands_) && !hands_.TryPress("Home")) hands_.Wait(GlanceSeconds);
         }
