@@ -41,3 +41,7 @@ tolvane_tests(game-tests SHARDS 16 SOURCES ${game_test_sources} LINK drive PACKA
 add_test(NAME desktop
     COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 540x1170x24"
         bash "${PROJECT_SOURCE_DIR}/tests/play/desktop_test.sh" $<TARGET_FILE:tolvane> $<TARGET_FILE:tolvane-drive>)
+add_test(NAME desktop-reminders
+    COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 540x1170x24" dbus-run-session --
+        bash "${PROJECT_SOURCE_DIR}/tests/engine/platform/with_notification_daemon.sh"
+        bash "${PROJECT_SOURCE_DIR}/tests/play/reminders_test.sh" $<TARGET_FILE:tolvane> $<TARGET_FILE:tolvane-drive>)

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "drive/screen_survey.h"
+#include "engine/render/renderer.h"
 #include "play/game_test.h"
 #include "quests/log/quest_hud.h"
 #include "quests/quest/quest_manager.h"
@@ -17,6 +18,13 @@ using drive::ControlInfo;
 class TutorialTest : public UnstartedGameTest {
 protected:
     static TutorialManager& Tutorial() { return *TutorialManager::Instance(); }
+
+    static bool ShowsAnArrow() {
+        const auto opaque = [](SceneObject* arrow) { return arrow->GetInChildren<SpriteRenderer>()->color.a == 1; };
+        const auto shown = [](SceneObject* arrow) { return arrow->IsActiveInScene(); };
+        return std::ranges::any_of(Tutorial().CurrentWorldArrows(), opaque) ||
+               std::ranges::any_of(Tutorial().CurrentHudArrows(), shown);
+    }
 
     /// What a newcomer taps next: what an arrow points at, or else the obvious thing in the window that has opened.
     static const ControlInfo* NextTap(const std::vector<ControlInfo>& controls) {
@@ -99,6 +107,8 @@ TEST_F(TutorialTest, ARestartAtAnyStepResumesThere) {
         game.Restart();
         game.Wait(1);
         ASSERT_EQ(Tutorial().CurrentStep(), step);
+        EXPECT_TRUE(Tutorial().TutorialMessage->IsActiveInScene()) << step;
+        EXPECT_TRUE(ShowsAnArrow()) << step;
     }
     FollowArrows();
     game.Restart();
@@ -119,8 +129,7 @@ TEST_F(TutorialTest, BuildingTheTavernEarlyOnlySkipsItsStep) {
 
     FollowArrows(4);
     ASSERT_EQ(Tutorial().CurrentStep(), 4);
-    // The saw mill's menu is still open.
-    game.Back();
+    EXPECT_TRUE(game.CanTap("Heroes"));
     EXPECT_THAT(FollowArrows(), testing::ElementsAre(4, 5, 6, 7, 8));
     EXPECT_FALSE(Tutorial().IsActive());
 }

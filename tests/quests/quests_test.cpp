@@ -1,10 +1,14 @@
 #include "buildings/blacksmith/blacksmith.h"
+#include "buildings/lab/alchemist_lab.h"
+#include "buildings/lab/alchemist_lab_skill.h"
 #include "buildings/tavern/tavern.h"
 #include "engine/storage/save_store.h"
 #include "heroes/hero/hero.h"
 #include "heroes/hero/hero_factory.h"
 #include "heroes/items/item_factory.h"
+#include "missions/events/timed_event_mission.h"
 #include "missions/locations/mission_location.h"
+#include "missions/mission_fixture.h"
 #include "play/game_test.h"
 #include "quests/dialogue/dialogue_location.h"
 #include "quests/dialogue/dialogue_view.h"
@@ -175,6 +179,86 @@ TEST_F(QuestTest, ForgeAndRoulettePartsCountOnlyWhatFits) {
     spins.AddListeners();
     for (ChestType type : EnumValues<ChestType>()) EventsManager::Instance()->OnChestRoulette.Invoke(type);
     EXPECT_EQ(spins.GetStep(), 1);
+}
+
+TEST_F(QuestTest, ExploitingASiteFinishesTheQuestThatAsksForItsFirstLevel) {
+    ClaimFirstQuest();
+    Quest& quest = Make(QuestID::Quest1Side);
+    auto part = std::make_unique<BuildingQuestPart>();
+    part->locationID = LocationID::SawMill1;
+    part->requiredLevel = 1;
+    quest.QuestParts.front() = std::move(part);
+    quest.Init();
+    game.Tap("SawMill1");
+    EXPECT_FALSE(quest.IsFinished());
+    game.Tap("Exploit");
+    EXPECT_TRUE(quest.IsFinished());
+}
+
+TEST_F(QuestTest, ResearchCountsInTotalFromNowOnOrForOneSkill) {
+    AlchemistLab& lab = *AlchemistLab::Instance();
+    const auto research = [&](int id) {
+        lab.GetSkillFromID(id)->PurchaseSkill();
+        game.Away(lab.GetSkillFromID(id)->SecondsToResearch() + 1);
+        game.Wait(1);
+    };
+    lab.FreeUpgrade(false);
+    Wallet().Deposit({Gold, 1'000'000}, true);
+    research(1);
+
+    AlchemistSkillQuestPart total, fromNow, one;
+    total.numberOfSkills = 3;
+    fromNow.questType = AlchemistSkillQuestType::Differential;
+    fromNow.numberOfSkills = 99;
+    one.questType = AlchemistSkillQuestType::Specific;
+    one.skillID = 11;
+    std::vector<const QuestPart*> finished;
+    for (AlchemistSkillQuestPart* part : {&total, &fromNow, &one}) {
+        part->OnFinished.AddListener(part, [&finished, part] { finished.push_back(part); });
+        part->AddListeners();
+    }
+    research(6);
+    EXPECT_EQ(std::tuple(total.GetStep(), fromNow.GetStep(), one.GetStep()), std::tuple(2, 1, 0));
+    EXPECT_TRUE(finished.empty());
+    research(11);
+    EXPECT_THAT(finished, testing::ElementsAre(&total, &one));
+
+    for (AlchemistLabSkill* skill : lab.skills) {
+        if (!skill->Researched()) skill->SkillResearched(true);
+    }
+    EXPECT_EQ(fromNow.GetStep(), 2) << "a skill restored from a save is no deed";
+    EXPECT_TRUE(fromNow.IsFinished()) << "nothing is left to research";
+}
+
+using MissionQuestTest = MissionTest;
+
+TEST_F(MissionQuestTest, ATimedEventCountsEachTimeItsReplayEnds) {
+    ConquerAllBut({LocationID::BrokenWagon1});
+    Recruit(HeroID::Xin, Veteran);
+    auto& wagon = Mission<TimedEventMission>(LocationID::BrokenWagon1);
+    EventMissionQuestPart part;
+    part.eligibleLocations = {LocationID::BrokenWagon2, LocationID::BrokenWagon1};
+    part.requiredTimesBeaten = 2;
+    part.AddListeners();
+    game.frameSeconds = 0.25;
+    for (int won = 0; won < 2; ++won) {
+        EXPECT_FALSE(part.GetAccurateLocation()) << "no event is on the map";
+        wagon.Enable();
+        EXPECT_EQ(*part.GetAccurateLocation(), wagon.GetSpritesBoundsCenter());
+        Send({HeroID::Xin}, LocationID::BrokenWagon1);
+        ASSERT_TRUE(WaitForReplay(LocationID::BrokenWagon1));
+        EXPECT_EQ(part.GetStep(), won);
+        ASSERT_TRUE(WaitUntilEveryoneIsHome());
+    }
+    EXPECT_TRUE(part.IsFinished());
+}
+
+TEST_F(MissionQuestTest, AChestGoalIsMetOnceNoChestIsLeft) {
+    const ChestQuestPart part;
+    ConquerAllBut({LocationID::Chest1Area1});
+    EXPECT_FALSE(part.IsFinished());
+    Conquer({LocationID::Chest1Area1});
+    EXPECT_TRUE(part.IsFinished());
 }
 
 TEST_F(QuestTest, AHeroWhoIsNotRecruitedStandsAtStepZero) {

@@ -1,4 +1,5 @@
 #include "core/balancing/game_balancer.h"
+#include "core/foundation/prefab_manager.h"
 #include "core/helpers/h.h"
 #include "core/startup/game_initializer.h"
 #include "engine/scene/runtime.h"
@@ -11,6 +12,9 @@
 #include "services/notifications/notifications_manager.h"
 #include "services/publisher/desktop_pellimo.h"
 #include "services/publisher/pellimo_manager.h"
+#include "ui/map/pointer_click.h"
+#include "world/events/resource_event.h"
+#include "world/events/resource_event_manager.h"
 #include "world/town/castle.h"
 
 namespace tolvane {
@@ -85,6 +89,26 @@ TEST_F(AdTest, TheChestAdOpensAChestOnceAnHourWithinItsLimit) {
     }
     GoToTomorrow();
     EXPECT_TRUE(game.CanTap("ChestAd"));
+}
+
+TEST_F(AdTest, TheWagonAdBoostsWithinItsLimitAndComesBackTomorrow) {
+    SkipToAds();
+    Balancer().MaxWagonAdsPerDay = 1;
+    const auto spawnBubble = [] {
+        return Handle<ResourceEvent>(PrefabManager::Instance()->SpawnPrefab<ResourceEvent>(PrefabID::ResourceEventSuperWagon));
+    };
+    const Handle<ResourceEvent> first = spawnBubble();
+    game.Wait(1);
+    first->GetObject().Get<PointerClick>()->OnPointerClicked.Invoke();
+    game.Wait(1);
+    game.Tap("OK", DesktopPellimo::RewardedSeconds + 1);
+    EXPECT_THAT(ResourceEventManager::Instance()->ActiveResourceEvents(), testing::ElementsAre(first));
+
+    const Handle<ResourceEvent> second = spawnBubble();
+    game.Wait(1);
+    EXPECT_FALSE(second->IsActiveInScene());
+    GoToTomorrow();
+    EXPECT_TRUE(second && second->IsActiveInScene());
 }
 
 TEST_F(AdTest, TheDaysTotalEndsEveryKindAndSurvivesARestart) {

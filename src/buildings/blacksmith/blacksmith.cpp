@@ -136,9 +136,10 @@ void Blacksmith::ClaimForgedItem() {
 
 void Blacksmith::ScheduleForgeDoneNotification() {
     if (!IsForging()) return;
+    // The desktop would show our font tags as they stand.
+    const auto plain = [](std::string_view term) { return Localization::Translate(term, {}, false, {}, true); };
     NotificationsManager::SendNotification(
-        NotificationChannel::Blacksmith, LocationName(),
-        Localization::Translate("Blacksmith/Messages/FinishedForging", {}, false, {}, true),
+        NotificationChannel::Blacksmith, plain("Locations/Names/Blacksmith"), plain("Blacksmith/Messages/FinishedForging"),
         H::DeviceNow() + forgeTimer_.GetTimeLeft(), ForgeDoneNotification);
 }
 

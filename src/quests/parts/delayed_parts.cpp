@@ -54,6 +54,16 @@ void ChestQuestPart::RemoveListeners() {
     EventsManager::Instance()->OnChestOpened.RemoveListeners(this);
 }
 
+bool ChestQuestPart::IsFinished() const {
+    // Chests do not come back: once the last is open, the count could never be reached.
+    const auto isClosedChest = [](const Location* location) {
+        const auto* mission = dynamic_cast<const MissionLocation*>(location);
+        return mission && mission->locationType == LocationType::Chest && !mission->IsBeaten();
+    };
+    return DelayedCountQuestPart::IsFinished() ||
+           std::ranges::none_of(LocationManager::Instance()->GetAllLocations(), isClosedChest);
+}
+
 void EventMissionQuestPart::AddListeners() {
     for (LocationID id : eligibleLocations) {
         if (auto* mission = QuestPlaces::As<TimedEventMission>(id)) {

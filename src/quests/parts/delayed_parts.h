@@ -52,7 +52,7 @@ public:
     int GetSteps() const override { return numberOfFights; }
 };
 
-/// Open so many of the chests on the map.
+/// Open so many of the chests on the map, or all that are left.
 class ChestQuestPart final : public DelayedCountQuestPart {
 public:
     ChestQuestPart() : DelayedCountQuestPart("NumberOfChestsCollected", "NumberOfDelayedChestsCollected") {}
@@ -61,6 +61,7 @@ public:
 
     void AddListeners() override;
     void RemoveListeners() override;
+    bool IsFinished() const override;
     int GetSteps() const override { return numberOfChests; }
 };
 

@@ -29,10 +29,15 @@ std::vector<Event<>*> BuildingQuestPart::LevelEvents() const {
 
 void BuildingQuestPart::AddListeners() {
     for (Event<>* event : LevelEvents()) event->AddListener(this, &BuildingQuestPart::ReportProgress);
+    // A site's first level comes from exploiting it, which is not an upgrade.
+    LocationManager::Instance()->OnResourceLocationExploited.AddListener(this, [this](ResourceLocation& site) {
+        if (site.locationID == locationID) ReportProgress();
+    });
 }
 
 void BuildingQuestPart::RemoveListeners() {
     for (Event<>* event : LevelEvents()) event->RemoveListeners(this);
+    LocationManager::Instance()->OnResourceLocationExploited.RemoveListeners(this);
 }
 
 int BuildingQuestPart::GetStep() const {

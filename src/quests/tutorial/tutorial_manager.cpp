@@ -82,7 +82,10 @@ void TutorialManager::SpawnWorldArrow(const TutorialStep& step) {
         arrow.SetPosition(Vec2(arrow.Position().x, std::max(arrow.Position().y, marker->Bounds().max.y)));
     }
     worldArrows_.emplace_back(arrow);
-    if (step.WorldArrowStartTransparant) SetBuildingArrowsTransparent(&location);
+    // It fades to make way for the location's menu. After a restart that is closed, and the arrow is the only guide.
+    if (step.WorldArrowStartTransparant && LocationManager::Instance()->IsSelectedLocation(location)) {
+        SetBuildingArrowsTransparent(&location);
+    }
 
     // An arrow off the screen, or behind the message, would lead nobody anywhere.
     const Rect target = location.GetMainSpriteBounds().Union(arrow.GetInChildren<SpriteRenderer>()->Bounds());

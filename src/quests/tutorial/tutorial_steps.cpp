@@ -150,6 +150,8 @@ TutorialStep TutorialManager::RecruitStep() {
     step.isDone = HasParty;
     step.OnRunTutorial = [this, message = step.message] {
         HUD::Instance()->ToggleSettingsButton(true);
+        // When the tavern was built early, the saw mill's menu still covers the heroes button.
+        LocationManager::Instance()->DeselectLocationIfSelected(QuestPlaces::Get(LocationID::SawMill1));
         Text& label = *RecruitHeroesView::Instance()->tutorialLabel;
         TextExtensions::SetLocText(label, message);
         label.SetActive(true);

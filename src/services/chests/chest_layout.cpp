@@ -13,16 +13,14 @@ namespace {
 
 struct ChestLook {
     ChestType type;
-    /// In fragments.
-    std::int64_t price;
     std::string_view card;
     Color glow;
 };
 
 constexpr ChestLook Chests[] = {
-    {ChestType::Common, 100, "chests/card_common", theme::CommonGlow},
-    {ChestType::Epic, 400, "chests/card_epic", theme::EpicGlow},
-    {ChestType::Legendary, 1000, "chests/card_legendary", theme::LegendaryGlow},
+    {ChestType::Common, "chests/card_common", theme::CommonGlow},
+    {ChestType::Epic, "chests/card_epic", theme::EpicGlow},
+    {ChestType::Legendary, "chests/card_legendary", theme::LegendaryGlow},
 };
 
 constexpr Vec2 CardSize{120, 168};
@@ -107,7 +105,6 @@ Node Tab(ChestView& view, const ChestLook& look) {
 Node Page(ChestView& view, const ChestLook& look) {
     const auto chest = Column().With<Chest>().Bind(view.chests[look.type]);
     chest->chestType = look.type;
-    chest->cost = {ResourceType::Fragment, look.price};
 
     const Box cards = Grid().Gap(6).Width(5 * CardSize.x + 4 * 6);
     for (int count = 0; count < Chest::RewardCount; ++count) {
