@@ -57,11 +57,14 @@ ControlInfo RequireControl(std::string_view name) {
 
 /// What lasts only as long as one run of the game.
 struct Driver::Process {
-    explicit Process(Files& home) : preferences(home), saves(home, std::string(build_settings::SavePassword)) {}
+    Process(Files& home, AudioOutput audio)
+        : preferences(home),
+          saves(home, std::string(build_settings::SavePassword)),
+          mixer(DataFolder::Baked("audio"), audio) {}
 
     Preferences preferences;
     SaveStore saves;
-    AudioMixer mixer{DataFolder::Baked("audio"), AudioOutput::Silent};
+    AudioMixer mixer;
     Runtime runtime;
 };
 
@@ -81,7 +84,7 @@ Driver::~Driver() {
 void Driver::Start() {
     if (process_) throw std::runtime_error("The game is already running");
     Sprite::LoadIndex(DataFolder::Baked("art"));
-    process_ = std::make_unique<Process>(home_);
+    process_ = std::make_unique<Process>(home_, options.audio);
     notifications = {};
     Provide<Clock>(clock);
     Provide<Files>(home_);
@@ -125,7 +128,12 @@ void Driver::Frame(double seconds) {
     clock.Advance(TimeSpan::FromSeconds(seconds));
     notifications.Poll(clock.LocalNow());
     process_->runtime.Step(static_cast<float>(seconds));
-    process_->mixer.Update(static_cast<float>(seconds));
+    if (options.audio == AudioOutput::Loopback) {
+        const std::vector<float> samples = process_->mixer.Render(static_cast<float>(seconds));
+        sound.insert(sound.end(), samples.begin(), samples.end());
+    } else {
+        process_->mixer.Update(static_cast<float>(seconds));
+    }
     if (afterFrame) afterFrame();
     if (process_->runtime.RequestedExitCode()) Quit();
 }

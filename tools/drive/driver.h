@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "drive/screen_survey.h"
+#include "engine/audio/mixer.h"
 #include "engine/log.h"
 #include "engine/platform/device.h"
 #include "engine/platform/notifications.h"
@@ -21,6 +22,8 @@ struct DriverOptions {
     DateTime clock = DateTime::FromDate(2030, 1, 7, 10);
     Vec2 size{540, 1170};
     LaunchOptions launch;
+    /// Loopback mixes what would be heard into Driver::sound.
+    AudioOutput audio = AudioOutput::Silent;
     /// Copies every line of the log to standard error.
     bool verbose = false;
 };
@@ -46,6 +49,8 @@ public:
     /// The length of a frame. Longer ones, up to Time::MaxDeltaTime, make long waits cheaper.
     double frameSeconds = 1.0 / 30;
     std::function<void()> afterFrame;
+    /// Interleaved stereo samples of every frame played with loopback audio.
+    std::vector<float> sound;
 
     /// Launches the game as a new process would, and plays until it has started.
     void Start();

@@ -13,7 +13,7 @@ namespace tolvane {
 
 namespace {
 
-constexpr float StateIconScale = 1.1f;
+constexpr float StateIconScale = 1.4f;
 // Map units.
 constexpr float StateIconHover = 0.25f;
 constexpr float UpgradeIconHover = 0.1f;

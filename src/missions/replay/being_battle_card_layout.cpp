@@ -7,6 +7,8 @@ namespace {
 /// Cards stand 100 apart.
 constexpr Vec2 CardSize{96, 98};
 constexpr float StatsWidth = 96;
+/// In map units. The first card of a side stands on the ground, which leaves room on screen for one more above it.
+constexpr float CardDrop = 1.6f;
 
 }  // namespace
 
@@ -33,6 +35,7 @@ SceneObject& BattleCardTemplate() {
         }).Size(CardSize.x, CardSize.y).With<CanvasGroup>().Bind(card.group),
     }).Bind(card.canvas).GetObject().SetParent(&root);
     // clang-format on
+    card.canvas->GetObject().SetLocalPosition(Vec2(0, -CardDrop));
     return root;
 }
 

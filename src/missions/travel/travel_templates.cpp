@@ -14,7 +14,7 @@ SceneObject& TravelingHeroesTemplate() {
     auto& party = root.Add<TravelingHeroes>();
     party.pathTraverser = walker;
     // Far enough apart for every face to be seen.
-    party.perCharacterDelay = 0.5f;
+    party.perCharacterDelay = 0.7f;
     return root;
 }
 

@@ -174,16 +174,16 @@ SceneObject& ClickMeEffect() {
 /// Embers that rise behind the head of a boss's marker.
 SceneObject& BossIconEffect() {
     SceneObject& root = SceneObject::Create("BossIconFX");
-    root.SetLocalPosition(Vec2(0, 1.3f));
+    root.SetLocalPosition(Vec2(0, 0.9f));
     AddParticles(root,
                  {.sprite = "fx/glow",
                   .rate = 9,
                   .lifetime = {0.9f, 1.4f},
-                  .size = {1.2f, 1.9f},
+                  .size = {0.9f, 1.4f},
                   .growth = 0.3f,
                   .speed = {0.6f, 1.1f},
                   .direction = {70, 110},
-                  .area = {1.5f, 1},
+                  .area = {1.1f, 0.7f},
                   .startColor = Ember,
                   .endColor = theme::Crimson},
                  SortingLayer::Markers, -1);
@@ -193,7 +193,7 @@ SceneObject& BossIconEffect() {
 /// Sparks that fly from the head of the blacksmith's marker.
 SceneObject& ForgingEffect() {
     SceneObject& root = SceneObject::Create("BlacksmithForging");
-    root.SetLocalPosition(Vec2(0, 1.2f));
+    root.SetLocalPosition(Vec2(0, 0.85f));
     AddParticles(root,
                  {.sprite = "fx/spark",
                   .rate = 12,

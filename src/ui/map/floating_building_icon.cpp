@@ -12,10 +12,10 @@ namespace {
 
 /// In map units above a marker's tip.
 float HeadHeight(const Sprite* marker) {
-    return marker && marker->name == "markers/bubble" ? 1.04f : 1.2f;
+    return marker && marker->name == "markers/bubble" ? 0.72f : 0.84f;
 }
 
-constexpr float FaceSize = 0.96f;
+constexpr float FaceSize = 0.7f;
 
 }  // namespace
 

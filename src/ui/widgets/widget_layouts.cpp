@@ -61,7 +61,8 @@ SceneObject& FloatingBuildingIconLayout() {
     sign.face = AddMarkerPicture(sign.IconTransform(), "Face", 1);
 
     sign.textCanvas = sign.IconTransform().AddChild("Caption");
-    sign.textCanvas->SetLocalPosition(Vec2(0, 2.75f));
+    sign.textCanvas->SetLocalPosition(Vec2(0, 1.7f));
+    sign.textCanvas->SetLocalScale(0.7f);
     sign.textCanvas->SetActive(false);
     AddMapCanvas(*sign.textCanvas, Label(theme::Number).Bind(sign.text));
     return root;

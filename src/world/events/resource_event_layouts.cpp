@@ -12,6 +12,7 @@ namespace {
 
 /// The middle of the bubble's picture, above its tip.
 constexpr Vec2 BubbleMiddle{0, 1.04f};
+constexpr float BubbleScale = 1.45f;
 /// In front of the locations' signs.
 constexpr int BubbleOrder = 20000;
 /// Softer than the same sounds are when they answer a tap.
@@ -42,7 +43,7 @@ SceneObject& Bubble(std::string name) {
     SceneObject& rays = AddPicture(bubble, "fx/rays", BubbleMiddle, 0.7f, 0);
     rays.Get<SpriteRenderer>()->color = theme::Brass;
     TweenLocalRotation(rays, -360, 12).SetEase(Ease::Linear).SetLoops(Forever);
-    AddPicture(bubble, "markers/bubble", {0, 0}, 1, 1);
+    AddPicture(bubble, "markers/bubble", {0, 0}, BubbleScale, 1);
     return bubble;
 }
 

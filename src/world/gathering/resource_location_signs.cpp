@@ -12,12 +12,12 @@ namespace tolvane {
 
 namespace {
 
-constexpr Vec2 OpenSignSize{0.9f, 0.9f};
+constexpr Vec2 OpenSignSize{1.4f, 1.4f};
 constexpr Vec2 LockedSignSize = OpenSignSize * 0.5f;
 constexpr float SignOverlap = 0.3f;
 /// On the shoulder of the sign's pin, in its units.
-constexpr Vec2 UpgradeIconPosition{0.7f, 1.8f};
-constexpr float UpgradeIconScale = 0.8f;
+constexpr Vec2 UpgradeIconPosition{0.48f, 1.25f};
+constexpr float UpgradeIconScale = 0.55f;
 constexpr int UpgradeIconOrder = 10001;
 
 }  // namespace
@@ -58,6 +58,8 @@ void ResourceLocation::SpawnClickIndicator() {
         clickIndicator->Init(GetClickIndicatorIcon(resourceType), OpenSignSize);
     } else {
         clickIndicator->Init(ResourceExtensions::GetIcon(resourceType), LockedSignSize);
+        // A site is locked while its district is under the fog, which must hide the sign too.
+        clickIndicator->icon->sortingLayer = clickIndicator->face->sortingLayer = SortingLayer::Effects;
     }
     PlaceClickIndicator();
     SetUpgradeIcon(canAfford_);
