@@ -39,7 +39,7 @@ using Parameters = std::vector<Parameter>;
 /// A missing term is logged and gives the term followed by " NOT TRANSLATED".
 std::string Translate(std::string_view term, std::optional<Language> overrideLanguage, bool useOutline,
                       std::optional<Gender> gender, bool forceNoTags, const Parameters& parameters = {});
-/// `Translate("Castle/Level", {{"LEVEL", 3}})`
+/// `Translate("BlacksmithView/ItemLevel", {{"LEVEL", 3}})`
 std::string Translate(std::string_view term, const Parameters& parameters = {});
 std::string TranslateOutline(std::string_view term, const Parameters& parameters = {});
 

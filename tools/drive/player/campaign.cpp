@@ -133,7 +133,7 @@ void SendParty(Hands& hands, MissionLocation& mission, const HeroList& party) {
 
 bool Campaign::IsWorthTrying(const MissionLocation& mission, double restedOdds, double secondsLeftInVisit) const {
     if (restedOdds >= Safe || mission.TimesAttempted() == 0) return true;
-    const int tries = triesThisVisit_.contains(mission.locationID) ? triesThisVisit_.at(mission.locationID) : 0;
+    const int tries = recentTries_.contains(mission.locationID) ? recentTries_.at(mission.locationID) : 0;
     if (!Recovers(mission)) return restedOdds >= LongShot || tries == 0;
     if (restedOdds >= Fair) return tries < 2;
     return restedOdds >= LongShot && tries == 0 && secondsLeftInVisit < OutingSeconds;
@@ -168,7 +168,7 @@ bool Campaign::Advance(Hands& hands, double secondsLeftInVisit) {
         return isEager && Heal(hands, team);
     }
     SendParty(hands, *target, party);
-    ++triesThisVisit_[target->locationID];
+    ++recentTries_[target->locationID];
     return true;
 }
 

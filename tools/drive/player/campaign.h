@@ -26,8 +26,8 @@ public:
     /// Sends one party or heals the team. False when it is best to wait. Shortly before the player leaves, healing is
     /// free, so a long shot is worth taking.
     bool Advance(Hands& hands, double secondsLeftInVisit);
-    /// Yesterday's defeats no longer put the player off.
-    void BeginVisit() { triesThisVisit_.clear(); }
+    /// Earlier defeats no longer put the player off.
+    void TakeHeart() { recentTries_.clear(); }
     /// The open missions and the team's odds there.
     static std::string DescribeFront();
 
@@ -35,7 +35,7 @@ private:
     MissionLocation* ChooseTarget(const HeroList& team, double secondsLeftInVisit) const;
     bool IsWorthTrying(const MissionLocation& mission, double restedOdds, double secondsLeftInVisit) const;
 
-    std::map<LocationID, int> triesThisVisit_;
+    std::map<LocationID, int> recentTries_;
 };
 
 }  // namespace tolvane::drive

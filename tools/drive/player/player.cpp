@@ -76,6 +76,10 @@ void Player::TakeTurn() {
     try {
         if (diary_.PlayedSeconds() >= visitEnd_) Leave();
         const double now = diary_.PlayedSeconds();
+        if (now >= nextHeartAt_) {
+            campaign_.TakeHeart();
+            nextHeartAt_ = now + Visit;
+        }
         if (Act()) {
             diary_.AddDeed(now);
             mishapsInARow_ = 0;
@@ -111,7 +115,7 @@ void Player::Leave() {
     diary_.AddAbsence(Absence);
     driver_.Away(Absence);
     visitEnd_ = diary_.PlayedSeconds() + Visit;
-    campaign_.BeginVisit();
+    nextHeartAt_ = 0;
     hands_.Wait(GlanceSeconds);
     hands_.ShowMap();
     hands_.WidenView();

@@ -37,6 +37,7 @@ private:
     std::vector<Goal> milestones_;
     /// In seconds of play; 0 before the first visit.
     double visitEnd_ = 0;
+    double nextHeartAt_ = 0;
     int mishapsInARow_ = 0;
     std::size_t leftToDo_ = 0;
     double lastProgressDay_ = 0;
