@@ -20,6 +20,7 @@ SceneObject& TravelingHeroesTemplate() {
 
 SceneObject& TravelingHeroTemplate() {
     SceneObject& root = SceneObject::Create("Figure");
+    root.SetLocalScale(0.85f);
     auto& walker = root.Add<PathTraverser>();
     auto& figure = root.Add<TravelingHero>();
     figure.pathTraverser = walker;

@@ -48,26 +48,26 @@ Castle& MakeCastle(SceneObject& object, const LocationDefinition& definition) {
     return castle;
 }
 
-/// A thicket that stands on the plot until the building does.
-SceneObject& AddThicket(SceneObject& parent, Vec2 position) {
-    static constexpr std::pair<std::string_view, Vec2> Plants[] = {{"map/scenery/meadow_birch", {0.7f, 1.3f}},
-                                                                   {"map/scenery/meadow_oak_2", {-0.5f, 1.0f}},
-                                                                   {"map/scenery/meadow_bush", {1.0f, 0.7f}}};
-    SceneObject& thicket = parent.AddChild("Thicket");
-    for (const auto& [picture, offset] : Plants) {
-        SceneObject& plant = thicket.AddChild("Plant");
-        plant.SetPosition(position + offset);
-        plant.SetLocalScale(0.85f);
-        AddStandingPicture(plant, Sprite::Get(picture));
+/// Staked-out ground, not yet cleared of its trees, that keeps a building's place until it is bought.
+SceneObject& AddPlot(SceneObject& parent, Vec2 position) {
+    static constexpr std::pair<std::string_view, Vec2> Pieces[] = {{"map/scenery/meadow_birch", {0.9f, 1.6f}},
+                                                                   {"map/scenery/meadow_oak_2", {-0.4f, 1.5f}},
+                                                                   {"map/scenery/meadow_bush", {1.6f, 0.9f}},
+                                                                   {"map/scenery/meadow_plot", {0, 0}}};
+    SceneObject& plot = parent.AddChild("Plot");
+    for (const auto& [picture, offset] : Pieces) {
+        SceneObject& piece = plot.AddChild("Piece");
+        piece.SetPosition(position + offset);
+        AddStandingPicture(piece, Sprite::Get(picture));
     }
-    return thicket;
+    return plot;
 }
 
 template <class T>
 T& MakeBuilding(SceneObject& object, const LocationDefinition& definition, LocationType type) {
     T& building = object.Add<T>();
     SetUpBuilding(building, SiteOf(definition, type), LooksOf(definition));
-    building.natureToDisable = AddThicket(*object.Parent(), definition.position);
+    building.natureToDisable = AddPlot(*object.Parent(), definition.position);
     return building;
 }
 

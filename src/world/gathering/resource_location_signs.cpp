@@ -16,8 +16,8 @@ constexpr Vec2 OpenSignSize{1.4f, 1.4f};
 constexpr Vec2 LockedSignSize = OpenSignSize * 0.5f;
 constexpr float SignOverlap = 0.3f;
 /// On the shoulder of the sign's pin, in its units.
-constexpr Vec2 UpgradeIconPosition{0.48f, 1.25f};
-constexpr float UpgradeIconScale = 0.55f;
+constexpr Vec2 UpgradeIconPosition{0.48f, 1};
+constexpr float UpgradeIconScale = 0.5f;
 constexpr int UpgradeIconOrder = 10001;
 
 }  // namespace
@@ -83,7 +83,7 @@ void ResourceLocation::SpawnUpgradeIcon() {
     upgradeIcon_->SetLocalPosition(UpgradeIconPosition);
     upgradeIcon_->SetLocalScale(UpgradeIconScale);
     SpriteRenderer& picture = *upgradeIcon_->Get<SpriteRenderer>();
-    picture.sprite = Sprite::Get("icons/upgrade");
+    picture.sprite = Sprite::Get("markers/upgrade");
     picture.sortingLayer = SortingLayer::Markers;
     picture.sortingOrder = UpgradeIconOrder;
 }

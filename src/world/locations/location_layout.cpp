@@ -16,6 +16,8 @@ namespace {
 
 /// The share of a picture's width that is not its soft shadow.
 constexpr float SolidWidth = 0.9f;
+/// In map units. The top of a building's picture is smoke or a flag, which its sign may cover.
+constexpr float RoofSignOverlap = 0.5f;
 
 /// One entry for each level from `firstLevel` to the last that has a look of its own.
 std::vector<std::string> ByLevel(const LevelLooks& looks, int firstLevel) {
@@ -43,8 +45,10 @@ SceneObject& AddInvitation(SceneObject& site) {
     rings.SetLocalPosition(Vec2(0, 0.4f));
     rings.SetLocalScale({1, 0.5f});
     const ParticleSettings ripple{
-        .sprite = "fx/ring", .rate = 0.9f, .lifetime = {2}, .size = {2.6f}, .growth = 2.1f, .startColor = theme::Cream};
-    rings.Add<ParticleSystem>(ripple).sortingOrder = SortingManager::BackOrder;
+        .sprite = "fx/ring", .rate = 0.9f, .lifetime = {2}, .size = {3}, .growth = 1.9f, .startColor = theme::Cream};
+    auto& particles = rings.Add<ParticleSystem>(ripple);
+    particles.sortingLayer = SortingLayer::Default;
+    particles.sortingOrder = SortingManager::BackOrder;
     rings.SetActive(false);
     return rings;
 }
@@ -96,6 +100,7 @@ void SetUpBuilding(Building& building, const Site& site, const LevelLooks& looks
     building.buildingFXTemplates = ByLevel(looks, 1);
     SetUpLocation(building, site, building.buildingFXTemplates.front());
     building.buildingFXRoot = building.mainSprite->GetObject();
+    building.overrideDefaultClickIndicatorLocalPosition.y -= RoofSignOverlap;
     SetTapArea(building, Sprite::Get(building.buildingFXTemplates.back()));
 }
 

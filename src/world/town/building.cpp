@@ -29,7 +29,7 @@ void Building::OnAwake() {
 void Building::OnStart() {
     upgradeIcon =
         PrefabManager::Instance()->SpawnPrefab<FloatingBuildingIcon>(PrefabID::FloatingBuildingIcon, &GetObject());
-    upgradeIcon->Init(Sprite::Get("icons/upgrade"), nullptr, {1, 1});
+    upgradeIcon->Init(Sprite::Get("markers/upgrade"), {1, 1});
     upgradeIcon->OnClick().AddListener(this, &Location::SelectLocation);
     UpdateUpgradeIconPosition();
     upgradeIcon->SetActive(false);
