@@ -26,7 +26,8 @@ protected:
 
     static std::vector<int> EnemyHealths(LocationID id) {
         std::vector<int> healths;
-        for (const auto& enemy : EnemyFactory::UngroupEnemies(Mission(id).Enemies())) healths.push_back(enemy->Health());
+        for (const auto& enemy : EnemyFactory::UngroupEnemies(Mission(id).Enemies()))
+            healths.push_back(enemy->Health());
         return healths;
     }
 };
@@ -52,7 +53,7 @@ TEST_F(MissionLocationTest, ItsRowGivesTheRosterAndTheLoot) {
     const std::pair<std::string, std::string> mistakes[] = {
         {"WatchTower,level1,0,0,0,0,0,0,,,,,,,", "GoldLevel loot not correctly configed for WatchTower"},
         {"WatchTower,0,0,0,0,0,0,0,,,Gobelin,1,,,", "Failed to load enemy data for WatchTower"},
-        {"WatchTower,0,0,0,0,0,0,0,,,Bandit,1,,Bandit,1", "same key"},
+        {"WatchTower,0,0,0,0,0,0,0,,,Bandit,1,,Bandit,1", "already has that key"},
     };
     for (const auto& mistake : mistakes) {
         EXPECT_THAT([&] { load(mistake.first); }, testing::ThrowsMessage<std::exception>(HasSubstr(mistake.second)));
