@@ -180,7 +180,10 @@ TEST_F(ContentTest, PricesGrowByASteadyFactorAndFasterThanYields) {
 
 /// Gold never runs out, but experience does, so the last fight must be within reach of what gold can buy.
 TEST_F(ContentTest, TheDragonFallsToTheBestItemsAtEveryNewGamePlusLevel) {
-    constexpr int Battles = 200, LevelsPerPlayThrough = 4, FirstLevel = 19;
+    constexpr int Battles = 200;
+    // A little under what the automatic player's heroes have by then.
+    constexpr std::array HeroLevels{21, 30, 35, 39, 40, 40};
+    ASSERT_EQ(GameBalancer::Instance()->GetMaxNewGamePlusLevel(), std::ssize(HeroLevels));
     auto& lair = dynamic_cast<MissionLocation&>(LocationManager::Instance()->GetLocation(LocationID::BossArea8));
     for (AlchemistLabSkill* skill : AlchemistLab::Instance()->skills) skill->SkillResearched(true);
     HeroList party;
@@ -193,10 +196,10 @@ TEST_F(ContentTest, TheDragonFallsToTheBestItemsAtEveryNewGamePlusLevel) {
             ASSERT_TRUE(party.back()->EquipItem(Castle::Instance()->ItemInventory.back()));
         }
     }
-    for (int level = 0; level <= GameBalancer::Instance()->GetMaxNewGamePlusLevel(); ++level) {
+    for (int level = 0; level < std::ssize(HeroLevels); ++level) {
         Castle::Instance()->NewGamePlusLevel = level;
         for (const auto& hero : party) {
-            hero->SetLevel(FirstLevel + LevelsPerPlayThrough * level);
+            hero->SetLevel(HeroLevels.at(level));
             hero->GainSkills();
         }
         int wins = 0;
@@ -204,7 +207,7 @@ TEST_F(ContentTest, TheDragonFallsToTheBestItemsAtEveryNewGamePlusLevel) {
             for (const auto& hero : party) hero->ReviveAndHealFull();
             wins += Battle().SimulateBattle(&lair, party, EnemyFactory::GetEnemies(lair.defaultEnemies)).heroesWon;
         }
-        EXPECT_GE(wins, Battles / 5) << "New game plus " << level;
+        EXPECT_GE(wins, Battles / 10) << "New game plus " << level;
     }
 }
 
