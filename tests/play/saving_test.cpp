@@ -101,6 +101,34 @@ TEST_F(SavingTest, TriesThreeTimesAndThenGivesUpForGood) {
     ExpectErrors();
 }
 
+TEST_F(SavingTest, WhicheverOperationFailsTheNextStartFindsTheOldGameOrTheNew) {
+    game.frameSeconds = 0.25;
+    // A new game has preferences to write as well.
+    game.Restart();
+    const int before = disk.OperationCount();
+    ASSERT_TRUE(Saves().SaveIgnoringCooldown());
+    const int operations = disk.OperationCount() - before;
+
+    for (int skip = 0; skip < operations; ++skip) {
+        for (const bool forGood : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "operation " << skip << (forGood ? " for good" : " once"));
+            const std::int64_t old = Gold();
+            Earn(1);
+            forGood ? disk.FailForGood(skip) : disk.FailOnce(skip);
+            const bool saved = Saves().SaveIgnoringCooldown();
+            EXPECT_EQ(saved, !forGood);
+            game.Kill();
+            game.TakeErrors();
+
+            disk.StopFailing();
+            game.Start();
+            EXPECT_THAT(Gold(), testing::AnyOf(old + 1, saved ? old + 1 : old));
+            EXPECT_TRUE(store.VerifyFile(SaveSettings(store, "fds_0.bac")));
+            EXPECT_THAT(game.TakeErrors(), IsEmpty());
+        }
+    }
+}
+
 TEST_F(SavingTest, ADamagedMainFileLoadsItsBackup) {
     QuitWithAnOlderBackup();
     disk.contents["fds_0"].back() ^= 1;

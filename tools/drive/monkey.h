@@ -6,8 +6,11 @@ namespace tolvane::drive {
 
 class Driver;
 
-/// Gives the game that many random taps, drags, back presses, waits, resizes and absences, and starts it again when
-/// one of them quits it. Throws as soon as a balance is negative or a hero is in two parties.
+/// One random tap, drag, back press, wait, resize, absence or look at another part of the map. It may quit the game.
+void GiveRandomInput(Driver& driver, engine::Random& random);
+
+/// Gives the game that many random inputs. Now and then it quits or kills the game, and it always starts it again.
+/// Throws as soon as a balance is negative, a hero is in two places or in none, or a screen has no way out.
 void RunMonkey(Driver& driver, engine::Random& random, int count);
 
 }  // namespace tolvane::drive

@@ -15,6 +15,16 @@
 #include "engine/render/texture.h"
 #include "engine/time/frame_time.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Fontconfig reaches parts of its configuration through offsets, which the leak check cannot follow.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so";
+}
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+#endif
+
 namespace engine {
 namespace {
 

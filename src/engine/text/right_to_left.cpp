@@ -1,5 +1,7 @@
 #include "engine/text/right_to_left.h"
 
+#include <memory>
+#include <vector>
 #include <algorithm>
 
 #include <fribidi.h>

@@ -1,5 +1,6 @@
 #include "engine/text/shaped_text.h"
 
+#include <utility>
 #include <algorithm>
 #include <numeric>
 
