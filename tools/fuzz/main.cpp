@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -35,8 +36,15 @@ namespace {
 namespace fs = std::filesystem;
 using namespace engine;
 
-/// Longer than this is a hang, even under the sanitizers on a busy machine.
-constexpr unsigned PatienceSeconds = 60;
+/// Of processor time, which a busy machine does not stretch. Longer than this is a hang, even under the sanitizers.
+constexpr int PatienceSeconds = 15;
+constexpr int RefusedCode = 3;
+
+/// The process is ended after that much processor time; 0 is never.
+void AllowSeconds(int seconds) {
+    const itimerval timer{.it_value = {.tv_sec = seconds}};
+    setitimer(ITIMER_PROF, &timer, nullptr);
+}
 
 double Now() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -56,7 +64,8 @@ Input ReadInput(const fs::path& file) {
 /// whole game gets two thirds of the time, and inputs that the reader has accepted.
 class Fuzzer {
 public:
-    Fuzzer(Target& target, fs::path findings, int seed) : target_(target), findings_(std::move(findings)), random_(seed) {}
+    Fuzzer(Target& target, fs::path findings, int seed)
+        : target_(target), findings_(std::move(findings)), random_(seed) {}
 
     /// True when nothing was found.
     bool Run(double seconds) {
@@ -75,8 +84,9 @@ public:
             }
         }
         fs::remove(findings_ / "last");
-        fmt::print("{:.0f} s, {} inputs read, {} of them played, {} kept for their coverage, {} findings\n",
-                   Now() - start, reads_, plays_, kept_, found_);
+        fmt::print(
+            "{:.0f} s, {} inputs read, {} kept for their coverage, {} played ({} refused by the game), {} findings\n",
+            Now() - start, reads_, kept_, plays_, refusals_, found_);
         return found_ == 0;
     }
 
@@ -99,9 +109,9 @@ private:
     bool Read(const Input& input) {
         WriteInput(findings_ / "last", input);
         std::memset(edgeHits, 0, EdgeSlots);
-        alarm(PatienceSeconds);
+        AllowSeconds(PatienceSeconds);
         const bool accepted = target_.Read(input);
-        alarm(0);
+        AllowSeconds(0);
         ++reads_;
         if (CoveredMore()) {
             corpus_.push_back(input);
@@ -127,17 +137,18 @@ private:
         const pid_t child = fork();
         if (child < 0) throw std::runtime_error("Cannot start a process");
         if (child == 0) {
-            alarm(PatienceSeconds);
-            [&]() noexcept { target_.Play(input); }();
-            _exit(0);
+            AllowSeconds(PatienceSeconds);
+            _exit([&]() noexcept { return target_.Play(input); }() ? 0 : RefusedCode);
         }
         int status = 0;
         waitpid(child, &status, 0);
         ++plays_;
-        if (status == 0) return;
+        const bool refused = WIFEXITED(status) && WEXITSTATUS(status) == RefusedCode;
+        refusals_ += refused;
+        if (status == 0 || refused) return;
         const fs::path file = findings_ / fmt::format("finding-{}", ++found_);
         WriteInput(file, input);
-        fmt::print(stderr, "{}: {}\n", WTERMSIG(status) == SIGALRM ? "HANG" : "FAILURE", file.string());
+        fmt::print(stderr, "{}: {}\n", WTERMSIG(status) == SIGPROF ? "HANG" : "FAILURE", file.string());
     }
 
     Target& target_;
@@ -146,7 +157,7 @@ private:
     const std::vector<Input> seeds_ = target_.Seeds();
     std::vector<Input> corpus_ = seeds_;
     unsigned char seen_[EdgeSlots] = {};
-    long reads_ = 0, plays_ = 0, kept_ = 0, found_ = 0;
+    long reads_ = 0, plays_ = 0, refusals_ = 0, kept_ = 0, found_ = 0;
 };
 
 Home ReadHome(const fs::path& folder) {

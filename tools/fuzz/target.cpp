@@ -94,8 +94,8 @@ public:
         return Loads(sealed);
     }
 
-    void Play(const Input& input) override {
-        PlayBriefly({{SaveName, Seal(input.bytes, SavePassword)}, {BackupName, "damaged too"}}, input);
+    bool Play(const Input& input) override {
+        return PlayBriefly({{SaveName, Seal(input.bytes, SavePassword)}, {BackupName, "damaged too"}}, input);
     }
 
 private:
@@ -126,16 +126,17 @@ public:
         return seeds;
     }
 
-    void Play(const Input& input) override {
+    bool Play(const Input& input) override {
         fs::remove_all(scratch_);
         fs::create_directories(scratch_);
         for (const fs::path& folder : fs::directory_iterator(data_)) {
             const fs::path copy = scratch_ / folder.filename();
-            input.name.starts_with(folder.filename().string()) ? fs::copy(folder, copy) : fs::create_symlink(folder, copy);
+            input.name.starts_with(folder.filename().string()) ? fs::copy(folder, copy)
+                                                               : fs::create_symlink(folder, copy);
         }
         std::ofstream(scratch_ / input.name, std::ios::binary) << input.bytes;
         Random random = RandomOf(input);
-        PlayBriefly(Pick(random, homes_), input, scratch_);
+        return PlayBriefly(Pick(random, homes_), input, scratch_);
     }
 
 protected:
@@ -200,10 +201,11 @@ public:
         return true;
     }
 
-    void Play(const Input& input) override {
+    bool Play(const Input& input) override {
         Home home = home_;
         home[input.name] = input.bytes;
         Require(PlayBriefly(home, input), "Damaged preferences keep the game from starting");
+        return true;
     }
 
 private:
@@ -213,9 +215,11 @@ private:
 class TextTarget final : public Target {
 public:
     std::vector<Input> Seeds() const override {
-        return {{"text", "<color=#ff8000>Gold</color> <size=150%>12<space=0.5em>K</size> <s>old</s> <alpha=#80>{[X]}"},
-                {"text", "<sprite=\"icons/gold\" index=0 name=\"a\"><link=\"id\">招募英雄，出发。</link>\n第二行（完）"},
-                {"text", "<font=\"a\" material=\"a Outline\">مرحبا (123) <color=red>שלום</color> office</font> <size=40>a"}};
+        return {
+            {"text", "<color=#ff8000>Gold</color> <size=150%>12<space=0.5em>K</size> <s>old</s> <alpha=#80>{[X]}"},
+            {"text", "<sprite=\"icons/gold\" index=0 name=\"a\"><link=\"id\">招募英雄，出发。</link>\n第二行（完）"},
+            {"text",
+             "<font=\"a\" material=\"a Outline\">مرحبا (123) <color=red>שלום</color> office</font> <size=40>a"}};
     }
 
     bool CanPlay() const override { return false; }

@@ -31,8 +31,8 @@ public:
     /// Runs the reader alone. False when it refuses the input in the way that it should.
     virtual bool Read(const Input& input) = 0;
     virtual bool CanPlay() const { return true; }
-    /// Starts the real game on the input and plays a little.
-    virtual void Play(const Input&) {}
+    /// Starts the real game on the input and plays a little. False when the game refuses the input.
+    virtual bool Play(const Input&) { return false; }
 };
 
 /// "save", "table", "world", "preferences" or "text". The homes hold sound saves; `scratch` is the target's to fill.
