@@ -5,8 +5,10 @@ block()
     install(TARGETS tolvane)
     install(DIRECTORY "${TOLVANE_DATA_DIR}/" DESTINATION "${shared}/data"
         REGEX "\\.(svg|abc|sox|md)$|/audio$|/art/[a-z]+$" EXCLUDE)
-    install(DIRECTORY "${TOLVANE_BAKED_DIR}/art/" DESTINATION "${shared}/baked/art")
-    install(DIRECTORY "${TOLVANE_BAKED_DIR}/audio/" DESTINATION "${shared}/baked/audio" FILES_MATCHING PATTERN "*.ogg")
+    # With the dot, a folder that is a link is copied as what it holds.
+    install(FILES "${TOLVANE_BAKED_DIR}/art/index.txt" DESTINATION "${shared}/baked/art")
+    install(DIRECTORY "${TOLVANE_BAKED_DIR}/art/pictures/." DESTINATION "${shared}/baked/art/pictures")
+    install(DIRECTORY "${TOLVANE_BAKED_DIR}/audio/." DESTINATION "${shared}/baked/audio" FILES_MATCHING PATTERN "*.ogg")
 
     configure_file(cmake/tolvane.desktop.in "${PROJECT_BINARY_DIR}/${TOLVANE_APPLICATION_ID}.desktop" @ONLY)
     install(FILES "${PROJECT_BINARY_DIR}/${TOLVANE_APPLICATION_ID}.desktop"

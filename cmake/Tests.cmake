@@ -17,9 +17,6 @@ target_compile_definitions(test-main PUBLIC
 function(tolvane_tests name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "SHARDS" "SOURCES;LINK;PACKAGES")
     tolvane_program(${name} SOURCES ${arg_SOURCES} LINK ${arg_LINK} test-main PACKAGES ${arg_PACKAGES})
-    if(NOT TARGET ${name})
-        return()
-    endif()
     target_precompile_headers(${name} PRIVATE ${TOLVANE_PRECOMPILED_HEADERS} <gmock/gmock.h> <gtest/gtest.h>)
     foreach(shard RANGE 1 ${arg_SHARDS})
         math(EXPR index "${shard} - 1")
@@ -45,3 +42,6 @@ add_test(NAME desktop-reminders
     COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 540x1170x24" dbus-run-session --
         bash "${PROJECT_SOURCE_DIR}/tests/engine/platform/with_notification_daemon.sh"
         bash "${PROJECT_SOURCE_DIR}/tests/play/reminders_test.sh" $<TARGET_FILE:tolvane> $<TARGET_FILE:tolvane-drive>)
+add_test(NAME install
+    COMMAND xvfb-run --auto-servernum
+        bash "${PROJECT_SOURCE_DIR}/tests/play/install_test.sh" "${CMAKE_COMMAND}" "${PROJECT_BINARY_DIR}")

@@ -56,12 +56,18 @@ int Play() {
 }  // namespace tolvane
 
 int main() try {
+    // The shipped game keeps no log, but one that gives up says why.
+    static std::string lastError;
 #ifdef NDEBUG
-    engine::Log::SetListener([](engine::LogLevel, std::string_view) {});
+    engine::Log::SetListener([](engine::LogLevel level, std::string_view line) {
+        if (level >= engine::LogLevel::Error) lastError = line;
+    });
 #else
     tolvane::Globals::IsDevelopmentBuild = true;
 #endif
-    return tolvane::Play();
+    const int exitCode = tolvane::Play();
+    if (exitCode != 0 && !lastError.empty()) std::fprintf(stderr, "tolvane: %s\n", lastError.c_str());
+    return exitCode;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "tolvane: %s\n", error.what());
     return 1;

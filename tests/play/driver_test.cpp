@@ -62,12 +62,21 @@ TEST_F(DriverTest, TapsOnlyWhatAFingerCouldReach) {
 
 TEST_F(DriverTest, AnswersBadCommandsAndReportsEachErrorOnce) {
     for (const char* line : {"dance", "wait", "wait -1", "wait 1e99", "drag 1 2 3", "resize 0x0", "goto Nowhere",
-                             "type hello", "screenshot /no/such/folder.png", "\xff"}) {
+                             "type hello", "state nothing", "screenshot", "screenshot /no/such/folder.png", "\xff"}) {
         EXPECT_EQ(Run(line)["ok"], false) << line;
     }
     Log::Error("Trouble");
     EXPECT_EQ(Run("wait 0")["errors"], Json({"Trouble"}));
     EXPECT_EQ(Run("wait 0")["errors"], Json::array());
+}
+
+TEST_F(DriverTest, SaysWhyTheGameDoesNotStart) {
+    game.Kill();
+    game.options.launch.dataFolder = "/no/such/data";
+    const Json answer = Json::parse(console.Start().value());
+    EXPECT_EQ(answer["ok"], false);
+    EXPECT_THAT(answer.value("why", ""), HasSubstr("/no/such/data"));
+    EXPECT_FALSE(answer["errors"].empty());
 }
 
 TEST_F(DriverTest, TrialBattlesStartAfreshEachTimeAndChangeNothing) {

@@ -85,7 +85,7 @@ TEST_F(SavingTest, QuittingBeforeStartUpHasRunLeavesTheSaveAlone) {
 
 TEST_F(SavingTest, TriesThreeTimesAndThenGivesUpForGood) {
     int failuresLeft = 2;
-    disk.fail_when = [&](MemoryFiles::Operation operation, const std::string& name) {
+    disk.failWhen = [&](MemoryFiles::Operation operation, const std::string& name) {
         return operation == MemoryFiles::Operation::Write && name == "fds_0" && failuresLeft-- > 0;
     };
     EXPECT_TRUE(Saves().SaveIgnoringCooldown());
@@ -184,7 +184,7 @@ TEST_F(SavingTest, TwoDamagedFilesStopTheGameAndStayUntouched) {
 
 TEST_F(SavingTest, ADiskThatCannotBeSearchedDoesNotStartANewGame) {
     game.Quit();
-    disk.fail_when = [](auto, const std::string& name) { return name.starts_with("fds_"); };
+    disk.failWhen = [](auto, const std::string& name) { return name.starts_with("fds_"); };
     game.Start();
     EXPECT_TRUE(ShowsError("CriticalErrors/Loading"));
     ExpectErrors();

@@ -97,8 +97,8 @@ TEST_F(TownTest, ForgesNotifiesAndHandsOverTheItem) {
 
     Blacksmith::Instance()->ScheduleForgeDoneNotification();
     const Notification& notice = game.notifications.Pending().at(888);
-    EXPECT_EQ(notice.channel_id, "Blacksmith");
-    EXPECT_NEAR((notice.fire_time - game.clock.LocalNow()).TotalSeconds(), 7200, 1);
+    EXPECT_EQ(notice.channelId, "Blacksmith");
+    EXPECT_NEAR((notice.fireTime - game.clock.LocalNow()).TotalSeconds(), 7200, 1);
 
     game.Restart(7200);
     Visit("Blacksmith");

@@ -51,8 +51,9 @@ TEST_F(AdTest, ResourceAdsPayStopAtTheirLimitAndComeBackTomorrow) {
     SkipToAds();
     Balancer().GoldAdCooldown = Balancer().FragmentsAdCooldown = 20;
     Balancer().MaxGoldAdsPerDay = Balancer().MaxFragmentsAdsPerDay = 2;
-    for (const auto& [button, resource, amount] : {std::tuple("Ad:Gold", ResourceType::Gold, Balancer().GoldPerAd),
-                                                   {"Ad:Fragments", ResourceType::Fragment, Balancer().FragmentsPerAd}}) {
+    for (const auto& [button, resource, amount] :
+         {std::tuple("Ad:Gold", ResourceType::Gold, Balancer().GoldPerAd),
+          {"Ad:Fragments", ResourceType::Fragment, Balancer().FragmentsPerAd}}) {
         const std::int64_t before = Held(resource);
         game.Tap(button);
         game.Tap("OK");
@@ -146,7 +147,8 @@ TEST_F(AdTest, OldLastShownTimesAreConvertedAndUnknownOnesDropped) {
     SaveStore store(scratch, "password");
     SaveSettings settings(store, "old");
     const DateTime then = DateTime::FromDate(2020, 2, 2);
-    settings.Write(Ads().MakeKey("AdsLastShown"), std::map<std::string, DateTime>{{"InstaRewardVideo", then}, {"X", then}});
+    settings.Write(Ads().MakeKey("AdsLastShown"),
+                   std::map<std::string, DateTime>{{"InstaRewardVideo", then}, {"X", then}});
     Ads().Load(settings);
     EXPECT_EQ(Ads().GetLastTimeAdWasShown(AdType::Gold), then);
     EXPECT_EQ(Ads().GetLastTimeAdWasShown(AdType::None), DateTime::MinValue());
@@ -197,7 +199,7 @@ TEST_F(NotificationTest, FireTimesKeepToTheDaytimeAndToOneADay) {
     const auto hour = [midnight](double hours) { return midnight + TimeSpan::FromHours(hours); };
     const auto send = [this](int id, DateTime wished) {
         NotificationsManager::SendNotification(NotificationChannel::Idle, "Title", "Text", wished, NotificationID(id));
-        return game.notifications.Pending().at(id).fire_time;
+        return game.notifications.Pending().at(id).fireTime;
     };
     EXPECT_EQ(send(1, hour(21)), hour(24 + 7));
     EXPECT_EQ(send(2, hour(24 + 5)), hour(48 + 7));
@@ -210,7 +212,8 @@ TEST_F(NotificationTest, FireTimesKeepToTheDaytimeAndToOneADay) {
     EXPECT_EQ(send(3, hour(16)), hour(24 + 7)) << "one that has fired does not";
 
     NotificationsManager::SetNotificationChannelPreference(NotificationChannel::Idle, false);
-    EXPECT_EQ(NotificationsManager::SendNotification(NotificationChannel::Idle, "", "", hour(16), NotificationID(4)).id, 0);
+    EXPECT_EQ(NotificationsManager::SendNotification(NotificationChannel::Idle, "", "", hour(16), NotificationID(4)).id,
+              0);
     EXPECT_FALSE(game.notifications.Pending().contains(4));
 }
 

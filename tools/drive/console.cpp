@@ -44,6 +44,10 @@ double Amount(const std::string& text) {
     return amount;
 }
 
+Json Refusal(const std::exception& error) {
+    return {{"ok", false}, {"why", error.what()}};
+}
+
 Json DescribeRect(const Rect& rect) {
     return {RoundToInt(rect.min.x), RoundToInt(rect.min.y), RoundToInt(rect.Width()), RoundToInt(rect.Height())};
 }
@@ -80,7 +84,11 @@ Json Selected(const Json& fields, const std::string& names) {
     if (names.empty()) return fields;
     Json selected;
     std::istringstream words(names);
-    for (std::string name; words >> name;) selected[name] = fields.at(Json::json_pointer('/' + name));
+    for (std::string name; words >> name;) {
+        const Json::json_pointer path('/' + name);
+        if (!fields.contains(path)) throw std::runtime_error(fmt::format("The state has no field \"{}\"", name));
+        selected[name] = fields[path];
+    }
     return selected;
 }
 
@@ -119,6 +127,13 @@ Json Play(Player& player, const Goal& goal) {
 
 Console::Console(Driver& driver) : driver_(driver), monkeyRandom_(driver.options.seed), player_(driver) {}
 
+std::optional<std::string> Console::Start() try {
+    driver_.Start();
+    return std::nullopt;
+} catch (const std::exception& error) {
+    return Answer(Refusal(error), {});
+}
+
 std::string Console::Run(std::string_view line) {
     line = Trimmed(line);
     const std::string_view command = line.substr(0, line.find_first_of(" \t"));
@@ -126,8 +141,12 @@ std::string Console::Run(std::string_view line) {
     try {
         fields = Dispatch(command, std::string(Trimmed(line.substr(command.size()))));
     } catch (const std::exception& error) {
-        answer = {{"ok", false}, {"why", error.what()}};
+        answer = Refusal(error);
     }
+    return Answer(std::move(answer), fields);
+}
+
+std::string Console::Answer(Json answer, const Json& fields) {
     answer["errors"] = driver_.TakeErrors();
     if (fields.is_object()) answer.update(fields);
     return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -142,6 +161,7 @@ Json Console::Dispatch(std::string_view command, const std::string& arguments) {
     if (command == "battle") return RunTrialBattles(arguments);
     if (command == "play") return Play(player_, ParseGoal(arguments));
     if (command == "screenshot") {
+        if (arguments.empty()) throw std::runtime_error("Expected the name of a file");
         driver_.Screenshot(arguments);
     } else if (command == "wait") {
         driver_.Wait(Amount(arguments));

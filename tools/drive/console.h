@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,10 +18,13 @@ class Console {
 public:
     explicit Console(Driver& driver);
 
+    /// Starts the game. Returns nothing, or the answer that says why it does not start.
+    std::optional<std::string> Start();
     /// Never throws: what goes wrong is in the answer.
     std::string Run(std::string_view line);
 
 private:
+    std::string Answer(Json answer, const Json& fields);
     /// Returns the fields of the answer, if it has any.
     Json Dispatch(std::string_view command, const std::string& arguments);
 

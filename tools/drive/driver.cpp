@@ -97,7 +97,9 @@ void Driver::Start() {
     Random::Shared().Seed(SaturatingAdd<std::int64_t>(options.seed, launches_++));
 
     Launch(options.launch);
-    if (!WaitUntil(HasStarted, 30)) throw std::runtime_error("The game does not start");
+    if (!WaitUntil(HasStarted, 30)) {
+        throw std::runtime_error("The game does not start" + (errors_.empty() ? "" : ": " + errors_.front()));
+    }
     Wait(2 * SettleSeconds);
 }
 

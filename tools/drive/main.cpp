@@ -9,8 +9,10 @@
 #include "core/foundation/data_folder.h"
 #include "drive/console.h"
 #include "drive/driver.h"
+#include "drive/overlay.h"
 #include "engine/platform/desktop_loop.h"
 #include "engine/platform/screen.h"
+#include "engine/scene/services.h"
 #include "engine/storage/instance_lock.h"
 
 namespace tolvane::drive {
@@ -40,15 +42,22 @@ int Drive(const std::string& home, const DriverOptions& options, bool inWindow) 
     DiskFiles files(home, DiskFiles::Flush::Skip);
     Driver driver(files, options);
     if (window) ShowFrames(driver, *window);
-    driver.Start();
-
     Console console(driver);
+    if (const auto refusal = console.Start()) {
+        std::cout << *refusal << std::endl;
+        return 1;
+    }
     for (std::string line; driver.IsRunning() && std::getline(std::cin, line);) {
         if (line.find_first_not_of(" \t\r") != line.npos) std::cout << console.Run(line) << std::endl;
     }
     if (!driver.IsRunning()) return driver.ExitCode();
     if (!window) std::_Exit(0);
-    return DesktopLoop(*window, [&](double seconds) { driver.clock.Advance(TimeSpan::FromSeconds(seconds)); }).Run();
+
+    Provide<Device>(*window);
+    if (driver.overlay) SpawnOverlay();
+    DesktopLoop(*window, [&](double seconds) { driver.clock.Advance(TimeSpan::FromSeconds(seconds)); }).Run();
+    driver.Quit();
+    return driver.ExitCode();
 }
 
 }  // namespace
@@ -72,6 +81,8 @@ int main(int argc, char** argv) try {
     app.add_flag("--verbose", options.verbose, "Copies the whole log to standard error");
     CLI11_PARSE(app, argc, argv);
 
+    constexpr double FurthestClock = 1e11;
+    if (!(std::abs(clock) <= FurthestClock)) throw std::runtime_error("--clock is out of range");
     options.clock = DateTime::FromUnixSeconds(clock);
     options.size = drive::ParseScreenSize(size);
     return drive::Drive(home, options, inWindow);

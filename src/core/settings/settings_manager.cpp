@@ -25,7 +25,7 @@ Preferences& Store() {
 }
 
 void ApplyVolume(std::string_view enabledKey, std::string_view volumeKey) {
-    const float decibels = GetSetting(enabledKey, true) ? GetSetting(volumeKey, 0.0f) : AudioMixer::kMutedDecibels;
+    const float decibels = GetSetting(enabledKey, true) ? GetSetting(volumeKey, 0.0f) : AudioMixer::MutedDecibels;
     Service<AudioMixer>().SetFloat(volumeKey, decibels);
 }
 

@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-constexpr double kLongestHeldSeconds = 10.0;
+constexpr double LongestHeldSeconds = 10.0;
 
 }  // namespace
 
@@ -31,16 +31,16 @@ public:
     }
 
     std::size_t Read(std::span<std::int16_t> out) {
-        constexpr int kBigEndian = std::endian::native == std::endian::big;
-        constexpr int kSampleBytes = sizeof(std::int16_t);
-        constexpr int kSigned = 1;
+        constexpr int BigEndian = std::endian::native == std::endian::big;
+        constexpr int SampleBytes = sizeof(std::int16_t);
+        constexpr int Signed = 1;
         std::size_t count = 0;
         while (open_ && count < out.size()) {
             const auto rest = out.subspan(count);
             const long bytes = ov_read(&file_, reinterpret_cast<char*>(rest.data()),
-                                       static_cast<int>(rest.size_bytes()), kBigEndian, kSampleBytes, kSigned, nullptr);
+                                       static_cast<int>(rest.size_bytes()), BigEndian, SampleBytes, Signed, nullptr);
             if (bytes <= 0) break;
-            count += static_cast<std::size_t>(bytes / kSampleBytes);
+            count += static_cast<std::size_t>(bytes / SampleBytes);
         }
         return count;
     }
@@ -58,7 +58,7 @@ std::shared_ptr<AudioClip> AudioClip::Open(const std::filesystem::path& file) {
 }
 
 void AudioClip::DecodeIfShort() {
-    if (!samples.empty() || Seconds() > kLongestHeldSeconds) return;
+    if (!samples.empty() || Seconds() > LongestHeldSeconds) return;
     samples.resize(static_cast<std::size_t>(frames * channels));
     OggFile(file).Read(samples);
 }

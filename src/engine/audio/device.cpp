@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-constexpr int kFramesPerBuffer = 16384;
+constexpr int FramesPerBuffer = 16384;
 
 }  // namespace
 
@@ -125,7 +125,7 @@ void AudioChannel::Refill() {
 
     const AudioClip& clip = reader_.Clip();
     while (!drained_ && !idleBuffers_.empty()) {
-        std::vector<std::int16_t> samples(static_cast<std::size_t>(kFramesPerBuffer * clip.channels));
+        std::vector<std::int16_t> samples(static_cast<std::size_t>(FramesPerBuffer * clip.channels));
         const std::size_t count = reader_.Read(samples);
         drained_ = count < samples.size();
         if (count == 0) break;

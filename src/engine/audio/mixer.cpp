@@ -69,14 +69,14 @@ bool AudioMixer::UnloadClip(std::string_view clip) {
 }
 
 std::vector<float> AudioMixer::Render(float seconds) {
-    constexpr std::size_t kBlockSamples = 2048;
-    const auto frames = static_cast<std::size_t>(std::lround(std::max(seconds, 0.0f) * kRenderRate));
+    constexpr std::size_t BlockSamples = 2048;
+    const auto frames = static_cast<std::size_t>(std::lround(std::max(seconds, 0.0f) * RenderRate));
     std::vector<float> samples(frames * 2);
     Update(0.0f);
     for (std::span<float> rest = samples; !rest.empty();) {
-        const std::size_t count = std::min(kBlockSamples, rest.size());
+        const std::size_t count = std::min(BlockSamples, rest.size());
         voices_->Render(rest.first(count));
-        Update(static_cast<float>(count / 2) / kRenderRate);
+        Update(static_cast<float>(count / 2) / RenderRate);
         rest = rest.subspan(count);
     }
     return samples;

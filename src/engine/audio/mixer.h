@@ -24,8 +24,8 @@ enum class AudioOutput {
 // and updates it every frame, on the main thread.
 class AudioMixer {
 public:
-    static constexpr float kMutedDecibels = -80.0f;
-    static constexpr int kRenderRate = 44100;
+    static constexpr float MutedDecibels = -80.0f;
+    static constexpr int RenderRate = 44100;
 
     AudioMixer(std::filesystem::path clipFolder, AudioOutput output);
     ~AudioMixer();

@@ -10,14 +10,14 @@ namespace engine {
 namespace {
 
 // Beyond this many voices, a new one-shot takes the place of the oldest.
-constexpr std::size_t kVoiceBudget = 48;
-constexpr float kMinPitch = 0.01f;
-constexpr float kMaxPitch = 4.0f;
+constexpr std::size_t VoiceBudget = 48;
+constexpr float MinPitch = 0.01f;
+constexpr float MaxPitch = 4.0f;
 // Even a sound far to one side is heard a little in the other ear.
-constexpr float kWidestPan = 0.7f;
+constexpr float WidestPan = 0.7f;
 
 float GainOf(float decibels) {
-    return decibels <= AudioMixer::kMutedDecibels ? 0.0f : std::pow(10.0f, decibels / 20.0f);
+    return decibels <= AudioMixer::MutedDecibels ? 0.0f : std::pow(10.0f, decibels / 20.0f);
 }
 
 float Attenuation(float distance, const AudioSourceSettings& source) {
@@ -31,7 +31,7 @@ float Attenuation(float distance, const AudioSourceSettings& source) {
 VoiceBank::VoiceBank(std::filesystem::path clipFolder, AudioOutput output) : clipFolder_(std::move(clipFolder)) {
     if (output == AudioOutput::Device) openingDevice_ = std::async(std::launch::async, AudioDevice::OpenDefault);
     if (output == AudioOutput::Loopback) {
-        device_ = AudioDevice::OpenLoopback(AudioMixer::kRenderRate);
+        device_ = AudioDevice::OpenLoopback(AudioMixer::RenderRate);
         if (!device_) Log::Error("Cannot open the loopback sound device");
     }
 }
@@ -106,7 +106,7 @@ void VoiceBank::Play(int source, std::string_view clip) {
 }
 
 void VoiceBank::PlayOneShot(int source, std::string_view clip, float volumeScale) {
-    if (voices_.size() >= kVoiceBudget) {
+    if (voices_.size() >= VoiceBudget) {
         const auto oldest = std::ranges::find_if(voices_, &Voice::oneShot);
         if (oldest != voices_.end()) voices_.erase(oldest);
     }
@@ -192,8 +192,8 @@ ChannelMix VoiceBank::MixOf(const Voice& voice) const {
     const float side = distance > 0.0f ? offset.x / std::max(distance, source.minDistance) : 0.0f;
 
     return {.gain = source.volume * voice.volumeScale * GainOf(group.decibels) * presence,
-            .pitch = std::clamp(source.pitch * group.pitch, kMinPitch, kMaxPitch),
-            .pan = side * kWidestPan * source.spatialBlend};
+            .pitch = std::clamp(source.pitch * group.pitch, MinPitch, MaxPitch),
+            .pan = side * WidestPan * source.spatialBlend};
 }
 
 }  // namespace engine

@@ -3,9 +3,8 @@
 #include <algorithm>
 
 #include "engine/canvas/builder.h"
-#include "engine/platform/device.h"
 #include "engine/platform/screen.h"
-#include "engine/scene/services.h"
+#include "engine/scene/process_wide.h"
 #include "engine/text/right_to_left.h"
 
 namespace engine {
@@ -172,6 +171,7 @@ void InputField::SetText(std::string text) {
 void InputField::SetFocused(bool focused) {
     if (std::exchange(focused_, focused) == focused) return;
     Screen::Get().wantsTextInput = focused;
+    if (focused) Screen::Get().textInputArea = GetRect().ScreenRect();
     composition_.clear();
     if (focused) {
         Input::OnTyping().AddListener(this, &InputField::OnTyping);
@@ -210,7 +210,7 @@ void InputField::OnTyping(const InputEvent& event) {
             SetFocused(false);
             OnSubmit.Invoke(std::string(text_));
             break;
-        case InputEvent::Kind::Paste: SetText(text_ + Service<Device>().ClipboardText()); break;
+        case InputEvent::Kind::Paste: SetText(text_ + event.text); break;
         default: composition_.clear(); SetText(text_ + event.text);
     }
 }

@@ -22,8 +22,6 @@ namespace {
 
 using Kind = InputEvent::Kind;
 
-/// A longer gap between two frames was a system sleep, or as good as one.
-constexpr double LongestFrameSeconds = 5;
 constexpr int MinimisedPollMilliseconds = 1000;
 
 std::atomic<bool> signalled = false;
@@ -37,14 +35,16 @@ double SecondsSinceBoot() {
 }  // namespace
 
 DesktopLoop::DesktopLoop(Window& window, std::function<void(double)> advanceClock)
-    : window_(window), advanceClock_(std::move(advanceClock)) {
+    : window_(window),
+      advanceClock_(std::move(advanceClock)),
+      lastTurnAt_(SecondsSinceBoot()),
+      nextTurnAt_(lastTurnAt_) {
     Screen::Get().size = window.Size();
 }
 
 int DesktopLoop::Run() {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { signalled = true; });
     Runtime& runtime = Runtime::Get();
-    lastTurnAt_ = nextTurnAt_ = SecondsSinceBoot();
     while (!runtime.RequestedExitCode()) {
         Turn();
         if (signalled.exchange(false)) runtime.Quit();
@@ -58,7 +58,7 @@ void DesktopLoop::Turn() {
     Runtime& runtime = Runtime::Get();
     const double now = SecondsSinceBoot();
     const double seconds = now - std::exchange(lastTurnAt_, now);
-    if (seconds > LongestFrameSeconds) SetInBackground(true);
+    if (seconds > longestFrameSeconds) SetInBackground(true);
     const bool wasAway = runtime.IsPaused();
     advanceClock_(seconds);
 
@@ -98,6 +98,7 @@ void DesktopLoop::HonourScreenRequests() {
     const Screen& screen = Screen::Get();
     if (screen.wantsTextInput != static_cast<bool>(SDL_IsTextInputActive())) {
         screen.wantsTextInput ? SDL_StartTextInput() : SDL_StopTextInput();
+        if (screen.wantsTextInput) window_.SetTextInputArea(screen.textInputArea);
     }
     if (std::exchange(keepsAwake_, screen.keepAwake) != screen.keepAwake) {
         screen.keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
@@ -127,6 +128,9 @@ void DesktopLoop::Handle(const SDL_Event& event) {
                                 .amount = event.wheel.preciseY});
         case SDL_TEXTINPUT: return Input::Push({.kind = Kind::Text, .text = event.text.text});
         case SDL_TEXTEDITING: return Input::Push({.kind = Kind::Composition, .text = event.edit.text});
+        case SDL_TEXTEDITING_EXT:
+            Input::Push({.kind = Kind::Composition, .text = event.editExt.text ? event.editExt.text : ""});
+            return SDL_free(event.editExt.text);
         default: return;
     }
 }
@@ -159,7 +163,9 @@ void DesktopLoop::HandleKey(const SDL_Event& event) {
 
 void DesktopLoop::HandleFinger(const SDL_Event& event) {
     const SDL_TouchFingerEvent& touch = event.tfinger;
-    if (SDL_GetTouchDeviceType(touch.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
+    // A touchpad moves the mouse; its fingers are not on the screen.
+    const SDL_TouchDeviceType device = SDL_GetTouchDeviceType(touch.touchId);
+    if (device == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE) return;
     const bool down = event.type == SDL_FINGERDOWN, up = event.type == SDL_FINGERUP;
     auto slot = std::ranges::find(fingers_, down ? -1 : touch.fingerId);
     if (slot == fingers_.end()) {

@@ -19,13 +19,16 @@ public:
     /// only then, so that after a system sleep the game can still be paused as of the moment before it.
     DesktopLoop(Window& window, std::function<void(double seconds)> advanceClock);
 
-    /// Returns the exit code.
+    /// A longer gap between two turns was a system sleep, or as good as one.
+    double longestFrameSeconds = 5;
+
+    /// Takes turns until the game quits, and returns its exit code.
     int Run();
-    /// Draws the present state of the game.
-    void Draw();
+    /// Takes the desktop's events and, unless the window is minimised, plays one frame.
+    void Turn();
 
 private:
-    void Turn();
+    void Draw();
     void Sleep();
     void Handle(const SDL_Event& event);
     void HandleWindowEvent(int kind);
@@ -37,8 +40,8 @@ private:
     std::function<void(double)> advanceClock_;
     DrawList list_;
     /// Seconds on a clock that runs on through a system sleep.
-    double lastTurnAt_ = 0;
-    double nextTurnAt_ = 0;
+    double lastTurnAt_;
+    double nextTurnAt_;
     int framesUntilDrawn_ = 0;
     bool minimised_ = false;
     bool keepsAwake_ = false;

@@ -18,10 +18,10 @@ NotifyUrgency UrgencyOf(NotificationImportance importance) {
 }
 
 // Waits for the daemon's answer. It runs on a thread that may outlive the game's objects, so it borrows nothing.
-void SendToDaemon(std::string application_name, std::string icon, Notification notification, NotifyUrgency urgency) {
-    static std::mutex library_in_use;
-    const std::lock_guard lock(library_in_use);
-    if (!notify_is_initted() && !notify_init(application_name.c_str())) return;
+void SendToDaemon(std::string applicationName, std::string icon, Notification notification, NotifyUrgency urgency) {
+    static std::mutex libraryInUse;
+    const std::lock_guard lock(libraryInUse);
+    if (!notify_is_initted() && !notify_init(applicationName.c_str())) return;
 
     NotifyNotification* message = notify_notification_new(notification.title.c_str(), notification.text.c_str(),
                                                           icon.empty() ? nullptr : icon.c_str());
@@ -32,11 +32,11 @@ void SendToDaemon(std::string application_name, std::string icon, Notification n
 
 }  // namespace
 
-DesktopNotifications::DesktopNotifications(std::string application_name, std::string icon)
-    : application_name_(std::move(application_name)), icon_(std::move(icon)) {}
+DesktopNotifications::DesktopNotifications(std::string applicationName, std::string icon)
+    : applicationName_(std::move(applicationName)), icon_(std::move(icon)) {}
 
 void DesktopNotifications::Show(const Notification& notification, const NotificationChannelInfo& channel) {
-    std::thread(SendToDaemon, application_name_, icon_, notification, UrgencyOf(channel.importance)).detach();
+    std::thread(SendToDaemon, applicationName_, icon_, notification, UrgencyOf(channel.importance)).detach();
 }
 
 }  // namespace engine

@@ -23,14 +23,14 @@ size_t AppendToBody(char* bytes, size_t, size_t count, void* destination) {
 // The library initialises itself with its first handle, so a run without requests does not pay for it.
 class HttpRequest::Transfer {
 public:
-    Transfer(const std::string& url, int timeout_seconds, std::string& body) {
+    Transfer(const std::string& url, int timeoutSeconds, std::string& body) {
         if (!easy_ || !multi_) throw std::runtime_error("Cannot start an HTTP request");
         CURL* easy = easy_.get();
         curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MaxRedirects);
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(timeout_seconds));
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(timeoutSeconds));
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);  // Otherwise giving up waits for a slow name look-up.
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendToBody);
@@ -60,8 +60,8 @@ private:
     std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi_{curl_multi_init(), curl_multi_cleanup};
 };
 
-HttpRequest::HttpRequest(const std::string& url, int timeout_seconds)
-    : transfer_(std::make_unique<Transfer>(url, timeout_seconds, response_.body)) {}
+HttpRequest::HttpRequest(const std::string& url, int timeoutSeconds)
+    : transfer_(std::make_unique<Transfer>(url, timeoutSeconds, response_.body)) {}
 
 HttpRequest::~HttpRequest() = default;
 

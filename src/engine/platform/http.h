@@ -19,7 +19,7 @@ struct HttpResponse {
 /// One HTTP or HTTPS GET that never blocks. Its owner polls it once a frame, and abandons it by destroying it.
 class HttpRequest {
 public:
-    HttpRequest(const std::string& url, int timeout_seconds);
+    HttpRequest(const std::string& url, int timeoutSeconds);
     ~HttpRequest();
 
     /// Moves the request along; true once it has ended.

@@ -10,10 +10,10 @@ void Notifications::RegisterChannel(NotificationChannelInfo channel) {
 }
 
 int Notifications::Schedule(Notification notification, int id) {
-    if (!channels_.contains(notification.channel_id)) return NoId;
+    if (!channels_.contains(notification.channelId)) return NoId;
     if (id == NoId) {
         do {
-            id = ++last_id_;
+            id = ++lastId_;
         } while (pending_.contains(id));
     }
     pending_[id] = std::move(notification);
@@ -24,13 +24,13 @@ void Notifications::Cancel(int id) {
     pending_.erase(id);
 }
 
-void Notifications::Poll(DateTime local_now) {
+void Notifications::Poll(DateTime localNow) {
     for (auto next = pending_.begin(); next != pending_.end();) {
         const auto entry = next++;
-        if (entry->second.fire_time > local_now) continue;
+        if (entry->second.fireTime > localNow) continue;
         const Notification due = std::move(entry->second);
         pending_.erase(entry);
-        Show(due, channels_.at(due.channel_id));
+        Show(due, channels_.at(due.channelId));
     }
 }
 

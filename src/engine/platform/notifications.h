@@ -18,13 +18,13 @@ struct NotificationChannelInfo {
 };
 
 struct Notification {
-    std::string channel_id;
+    std::string channelId;
     std::string title;
     std::string text;
-    std::string small_icon;
-    std::string large_icon;
+    std::string smallIcon;
+    std::string largeIcon;
     /// On the device's local clock.
-    DateTime fire_time;
+    DateTime fireTime;
 };
 
 /// The device's local notifications: it keeps those that wait for their time, and a subclass shows them. The program
@@ -40,8 +40,8 @@ public:
     /// when the channel is not registered.
     int Schedule(Notification notification, int id = NoId);
     void Cancel(int id);
-    /// Shows what is due at `local_now`, which is Clock::LocalNow().
-    void Poll(DateTime local_now);
+    /// Shows what is due at `localNow`, which is Clock::LocalNow().
+    void Poll(DateTime localNow);
 
     const std::map<std::string, NotificationChannelInfo>& Channels() const { return channels_; }
     /// By id.
@@ -52,7 +52,7 @@ private:
 
     std::map<std::string, NotificationChannelInfo> channels_;
     std::map<int, Notification> pending_;
-    int last_id_ = 0;
+    int lastId_ = 0;
 };
 
 /// Notifications that go no further than a list, for tests and simulations.
@@ -71,12 +71,12 @@ private:
 class DesktopNotifications final : public Notifications {
 public:
     /// `icon`, an icon name or the path of a picture, stands in for the notifications' own icons.
-    explicit DesktopNotifications(std::string application_name, std::string icon = {});
+    explicit DesktopNotifications(std::string applicationName, std::string icon = {});
 
 private:
     void Show(const Notification& notification, const NotificationChannelInfo& channel) override;
 
-    std::string application_name_;
+    std::string applicationName_;
     std::string icon_;
 };
 

@@ -22,6 +22,8 @@ struct Screen {
     bool keepAwake = false;
     /// Set while an input field wants text, so that the input method or keyboard shows.
     bool wantsTextInput = false;
+    /// Where that field is, in pixels: the input method puts its candidates beside it.
+    Rect textInputArea;
 
     bool IsLandscape() const { return size.x > size.y; }
     ScreenOrientation Orientation() const {

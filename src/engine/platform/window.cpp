@@ -70,6 +70,7 @@ Window::Video::Video(const std::string& applicationId) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -120,6 +121,15 @@ Vec2 Window::ToScreen(int x, int y) const {
     int width = 0, height = 0;
     SDL_GetWindowSize(window_.get(), &width, &height);
     return Vec2(x, height - y) * Size() / Vec2(std::max(width, 1), std::max(height, 1));
+}
+
+void Window::SetTextInputArea(const Rect& area) {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    const Vec2 scale = Vec2(width, height) / Size();
+    const SDL_Rect box{RoundToInt(area.min.x * scale.x), height - RoundToInt(area.max.y * scale.y),
+                       RoundToInt(area.Width() * scale.x), RoundToInt(area.Height() * scale.y)};
+    SDL_SetTextInputRect(&box);
 }
 
 void Window::Present(const DrawList& list, float resolutionScale) {

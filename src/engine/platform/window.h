@@ -33,6 +33,8 @@ public:
     void SetSize(Vec2 size);
     /// From the desktop's coordinates inside the window to pixels from its bottom left.
     Vec2 ToScreen(int x, int y) const;
+    /// Tells the input method where the text goes, in pixels from the bottom left.
+    void SetTextInputArea(const Rect& area);
     /// With a resolution scale below 1, the frame is drawn that much smaller and stretched.
     void Present(const DrawList& list, float resolutionScale);
 

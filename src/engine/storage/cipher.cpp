@@ -56,11 +56,11 @@ public:
     std::string Run(std::string_view input) {
         std::string output(input.size() + EVP_MAX_BLOCK_LENGTH, '\0');
         int size = 0;
-        int final_size = 0;
+        int finalSize = 0;
         Require(EVP_CipherUpdate(context_.get(), WritableBytes(output), &size, Bytes(input), Length(input)) == 1);
-        Require(EVP_CipherFinal_ex(context_.get(), WritableBytes(output) + size, &final_size) == 1,
+        Require(EVP_CipherFinal_ex(context_.get(), WritableBytes(output) + size, &finalSize) == 1,
                 "altered, or encrypted under another key");
-        output.resize(static_cast<size_t>(size + final_size));
+        output.resize(static_cast<size_t>(size + finalSize));
         return output;
     }
 

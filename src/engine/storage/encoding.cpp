@@ -11,18 +11,18 @@ namespace {
 std::string Convert(std::string_view text, const char* from, const char* to) {
     std::string input(text);
     std::string output(text.size() * 2, '\0');
-    char* next_input = input.data();
-    char* next_output = output.data();
-    size_t input_left = input.size();
-    size_t output_left = output.size();
+    char* nextInput = input.data();
+    char* nextOutput = output.data();
+    size_t inputLeft = input.size();
+    size_t outputLeft = output.size();
 
     const iconv_t converter = iconv_open(to, from);
     if (converter == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("The C library cannot convert UTF-16");
-    iconv(converter, &next_input, &input_left, &next_output, &output_left);
+    iconv(converter, &nextInput, &inputLeft, &nextOutput, &outputLeft);
     iconv_close(converter);
 
-    if (input_left > 0) throw std::invalid_argument(std::string("The text is not valid ") + from);
-    output.resize(output.size() - output_left);
+    if (inputLeft > 0) throw std::invalid_argument(std::string("The text is not valid ") + from);
+    output.resize(output.size() - outputLeft);
     return output;
 }
 

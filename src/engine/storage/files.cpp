@@ -93,16 +93,16 @@ void MemoryFiles::Delete(const std::string& name) {
 }
 
 void MemoryFiles::FailOnce(int skip) {
-    fail_when = [skip](Operation, const std::string&) mutable { return skip-- == 0; };
+    failWhen = [skip](Operation, const std::string&) mutable { return skip-- == 0; };
 }
 
 void MemoryFiles::FailForGood(int skip) {
-    fail_when = [skip](Operation, const std::string&) mutable { return skip-- <= 0; };
+    failWhen = [skip](Operation, const std::string&) mutable { return skip-- <= 0; };
 }
 
 void MemoryFiles::Begin(Operation operation, const std::string& name) {
-    ++operation_count_;
-    if (fail_when && fail_when(operation, name)) throw StorageError("Simulated failure on " + name);
+    ++operationCount_;
+    if (failWhen && failWhen(operation, name)) throw StorageError("Simulated failure on " + name);
 }
 
 std::string ReadFile(const std::string& path) {
@@ -118,8 +118,8 @@ std::string ReadFile(const std::string& path) {
 
 std::string UserDataFolder(std::string_view application) {
     // The XDG standard says to ignore a relative path.
-    const char* data_home = std::getenv("XDG_DATA_HOME");
-    if (data_home && data_home[0] == '/') return fmt::format("{}/{}", data_home, application);
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && dataHome[0] == '/') return fmt::format("{}/{}", dataHome, application);
 
     const char* home = std::getenv("HOME");
     if (!home || !home[0]) {

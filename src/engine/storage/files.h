@@ -62,18 +62,18 @@ public:
     void FailOnce(int skip = 0);
     /// Lets `skip` more operations succeed and fails all that follow.
     void FailForGood(int skip = 0);
-    void StopFailing() { fail_when = nullptr; }
+    void StopFailing() { failWhen = nullptr; }
     /// Failed ones included.
-    int OperationCount() const { return operation_count_; }
+    int OperationCount() const { return operationCount_; }
 
     std::map<std::string, std::string> contents;
     /// Asked before each operation; true makes it fail.
-    std::function<bool(Operation, const std::string& name)> fail_when;
+    std::function<bool(Operation, const std::string& name)> failWhen;
 
 private:
     void Begin(Operation operation, const std::string& name);
 
-    int operation_count_ = 0;
+    int operationCount_ = 0;
 };
 
 /// The bytes of the file at `path`, for reading the game's data. Throws StorageError.

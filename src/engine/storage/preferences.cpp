@@ -13,17 +13,17 @@ namespace engine {
 
 using Json = nlohmann::json;
 
-Preferences::Preferences(Files& files, std::string file_name) : files_(files), file_name_(std::move(file_name)) {
+Preferences::Preferences(Files& files, std::string fileName) : files_(files), fileName_(std::move(fileName)) {
     try {
-        if (files_.Exists(file_name_)) Load();
+        if (files_.Exists(fileName_)) Load();
     } catch (const StorageError& error) {
         Log::Warning(fmt::format("Using the default preferences. {}", error.what()));
     }
 }
 
 void Preferences::Load() {
-    const Json stored = Json::parse(files_.Read(file_name_), nullptr, /*allow_exceptions=*/false);
-    if (!stored.is_object()) throw StorageError(file_name_ + " is damaged");
+    const Json stored = Json::parse(files_.Read(fileName_), nullptr, /*allow_exceptions=*/false);
+    if (!stored.is_object()) throw StorageError(fileName_ + " is damaged");
     for (const auto& [key, value] : stored.items()) {
         if (value.is_string()) values_[key] = value.get<std::string>();
         if (!value.is_number()) continue;
@@ -43,7 +43,7 @@ bool Preferences::Save() {
         stored[key] = std::visit([](const auto& held) { return Json(held); }, value);
     }
     try {
-        files_.Write(file_name_, stored.dump(2, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace) + '\n');
+        files_.Write(fileName_, stored.dump(2, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace) + '\n');
     } catch (const StorageError& error) {
         Log::Warning(fmt::format("The preferences were not saved. {}", error.what()));
         return false;

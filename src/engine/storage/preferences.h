@@ -14,7 +14,7 @@ namespace engine {
 class Preferences {
 public:
     /// Reads the file at once.
-    explicit Preferences(Files& files, std::string file_name = "preferences.json");
+    explicit Preferences(Files& files, std::string fileName = "preferences.json");
 
     bool HasKey(std::string_view key) const;
     int GetInt(std::string_view key, int fallback = 0) const;
@@ -38,7 +38,7 @@ private:
     void Set(std::string_view key, Value value);
 
     Files& files_;
-    std::string file_name_;
+    std::string fileName_;
     std::map<std::string, Value, std::less<>> values_;
     bool changed_ = false;
 };

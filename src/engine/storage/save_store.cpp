@@ -21,7 +21,7 @@ public:
     static size_t CountKeys(const std::string& payload) {
         PayloadCheck check;
         if (!Json::sax_parse(payload, &check, Json::input_format_t::msgpack)) throw StorageError("malformed contents");
-        return check.key_count_;
+        return check.keyCount_;
     }
 
     bool null() override { return IsInsideMap(); }
@@ -37,7 +37,7 @@ public:
     bool end_array() override { return Leave(); }
     bool parse_error(size_t, const std::string&, const Json::exception&) override { return false; }
     bool key(string_t&) override {
-        if (depth_ == 1) ++key_count_;
+        if (depth_ == 1) ++keyCount_;
         return true;
     }
 
@@ -49,22 +49,22 @@ private:
     bool Leave() { return depth_-- > 0; }
 
     int depth_ = 0;
-    size_t key_count_ = 0;
+    size_t keyCount_ = 0;
 };
 
 struct Payload {
     std::string bytes;
-    size_t key_count;
+    size_t keyCount;
 };
 
-Payload ReadPayload(Files& files, const std::string& file_name, std::string_view password) {
-    const std::string sealed = files.Read(file_name);
+Payload ReadPayload(Files& files, const std::string& fileName, std::string_view password) {
+    const std::string sealed = files.Read(fileName);
     try {
         std::string bytes = Unseal(sealed, password);
-        const size_t key_count = PayloadCheck::CountKeys(bytes);
-        return {std::move(bytes), key_count};
+        const size_t keyCount = PayloadCheck::CountKeys(bytes);
+        return {std::move(bytes), keyCount};
     } catch (const std::runtime_error& error) {
-        throw StorageError(fmt::format("The save file {} is damaged: {}", file_name, error.what()));
+        throw StorageError(fmt::format("The save file {} is damaged: {}", fileName, error.what()));
     }
 }
 
@@ -74,8 +74,8 @@ std::shared_ptr<Json> MakeEmptyFile() {
 
 }  // namespace
 
-SaveSettings::SaveSettings(SaveStore& store, std::string file_name, SaveLocation location)
-    : store_(&store), file_name_(std::move(file_name)), location_(location) {}
+SaveSettings::SaveSettings(SaveStore& store, std::string fileName, SaveLocation location)
+    : store_(&store), fileName_(std::move(fileName)), location_(location) {}
 
 std::string SaveSettings::Read(std::string_view key, const char* fallback) const {
     return Read<std::string>(key, fallback);
@@ -105,7 +105,7 @@ void SaveSettings::ReadWith(std::string_view key, const std::function<void(SaveR
     try {
         read(SaveReader(*found));
     } catch (const StorageError& error) {
-        throw StorageError(fmt::format("Cannot read \"{}\" from {}: {}", key, file_name_, error.what()));
+        throw StorageError(fmt::format("Cannot read \"{}\" from {}: {}", key, fileName_, error.what()));
     }
 }
 
@@ -137,7 +137,7 @@ bool SaveStore::StoreCachedFile(const SaveSettings& settings) {
 
 bool SaveStore::VerifyFile(const SaveSettings& settings) {
     try {
-        return ReadPayload(files_, settings.FileName(), password_).key_count > 0;
+        return ReadPayload(files_, settings.FileName(), password_).keyCount > 0;
     } catch (const StorageError& error) {
         Log::Warning(error.what());
         return false;
@@ -148,8 +148,8 @@ void SaveStore::CreateBackup(const SaveSettings& settings) {
     files_.Write(settings.FileName() + std::string(BackupExtension), files_.Read(settings.FileName()));
 }
 
-bool SaveStore::FileExists(const std::string& file_name) {
-    return files_.Exists(file_name);
+bool SaveStore::FileExists(const std::string& fileName) {
+    return files_.Exists(fileName);
 }
 
 void SaveStore::DeleteFile(const SaveSettings& settings) {
@@ -165,20 +165,20 @@ void SaveStore::Commit(const SaveSettings& settings, const Json& values) {
     if (settings.Location() == SaveLocation::File) WriteStored(settings.FileName(), values);
 }
 
-std::shared_ptr<Json> SaveStore::CachedCopy(const std::string& file_name) {
-    auto& copy = cache_[file_name];
+std::shared_ptr<Json> SaveStore::CachedCopy(const std::string& fileName) {
+    auto& copy = cache_[fileName];
     if (!copy) copy = MakeEmptyFile();
     return copy;
 }
 
-std::shared_ptr<Json> SaveStore::ReadStored(const std::string& file_name) {
-    return std::make_shared<Json>(Json::from_msgpack(ReadPayload(files_, file_name, password_).bytes));
+std::shared_ptr<Json> SaveStore::ReadStored(const std::string& fileName) {
+    return std::make_shared<Json>(Json::from_msgpack(ReadPayload(files_, fileName, password_).bytes));
 }
 
-void SaveStore::WriteStored(const std::string& file_name, const Json& values) {
+void SaveStore::WriteStored(const std::string& fileName, const Json& values) {
     std::string payload;
     Json::to_msgpack(values, payload);
-    files_.Write(file_name, Seal(payload, password_));
+    files_.Write(fileName, Seal(payload, password_));
 }
 
 }  // namespace engine

@@ -21,7 +21,7 @@ enum class SaveLocation { File, Cache };
 /// must not outlive its store. save_value.h lists the types that can be saved.
 class SaveSettings {
 public:
-    SaveSettings(SaveStore& store, std::string file_name, SaveLocation location = SaveLocation::Cache);
+    SaveSettings(SaveStore& store, std::string fileName, SaveLocation location = SaveLocation::Cache);
 
     template <class T>
     void Write(std::string_view key, const T& value) const {
@@ -39,7 +39,7 @@ public:
     bool KeyExists(std::string_view key) const;
     void DeleteKey(std::string_view key) const;
 
-    const std::string& FileName() const { return file_name_; }
+    const std::string& FileName() const { return fileName_; }
     SaveLocation Location() const { return location_; }
     void SetLocation(SaveLocation location) { location_ = location; }
 
@@ -48,7 +48,7 @@ private:
     void ReadWith(std::string_view key, const std::function<void(SaveReader)>& read) const;
 
     SaveStore* store_;
-    std::string file_name_;
+    std::string fileName_;
     SaveLocation location_;
 };
 
@@ -74,7 +74,7 @@ public:
     bool VerifyFile(const SaveSettings& settings);
     /// Copies the stored file to its name followed by BackupExtension.
     void CreateBackup(const SaveSettings& settings);
-    bool FileExists(const std::string& file_name);
+    bool FileExists(const std::string& fileName);
     void DeleteFile(const SaveSettings& settings);
 
 private:
@@ -84,9 +84,9 @@ private:
     std::shared_ptr<nlohmann::json> Open(const SaveSettings& settings);
     /// Keeps the changes made to what Open returned.
     void Commit(const SaveSettings& settings, const nlohmann::json& values);
-    std::shared_ptr<nlohmann::json> CachedCopy(const std::string& file_name);
-    std::shared_ptr<nlohmann::json> ReadStored(const std::string& file_name);
-    void WriteStored(const std::string& file_name, const nlohmann::json& values);
+    std::shared_ptr<nlohmann::json> CachedCopy(const std::string& fileName);
+    std::shared_ptr<nlohmann::json> ReadStored(const std::string& fileName);
+    void WriteStored(const std::string& fileName, const nlohmann::json& values);
 
     Files& files_;
     std::string password_;

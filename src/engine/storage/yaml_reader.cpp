@@ -21,7 +21,7 @@ struct YamlNode::Value {
     struct Field {
         Value* key;
         Value* value;
-        bool asked_for = false;
+        bool askedFor = false;
     };
 
     Field* FindField(std::string_view key) {
@@ -84,7 +84,7 @@ private:
     struct OpenValue {
         Value* value;
         YAML::anchor_t anchor;
-        Value* waiting_key = nullptr;
+        Value* waitingKey = nullptr;
     };
 
     Value& Begin(Value::Kind kind, const YAML::Mark& mark, YAML::anchor_t anchor) {
@@ -105,16 +105,16 @@ private:
         OpenValue& parent = open_.back();
         if (parent.value->kind == Value::Kind::List) {
             parent.value->items.push_back(&value);
-        } else if (parent.waiting_key) {
+        } else if (parent.waitingKey) {
             // The parser places a missing value at whatever follows it.
-            if (value.kind == Value::Kind::Null) value.line = parent.waiting_key->line;
-            parent.value->fields.push_back({std::exchange(parent.waiting_key, nullptr), &value});
+            if (value.kind == Value::Kind::Null) value.line = parent.waitingKey->line;
+            parent.value->fields.push_back({std::exchange(parent.waitingKey, nullptr), &value});
         } else {
             if (value.kind != Value::Kind::Scalar) document_.Fail(value.line, "expected a key");
             if (parent.value->FindField(value.text)) {
                 document_.Fail(value.line, fmt::format("the key \"{}\" stands twice", value.text));
             }
-            parent.waiting_key = &value;
+            parent.waitingKey = &value;
         }
     }
 
@@ -167,7 +167,7 @@ std::optional<YamlNode> YamlNode::Find(std::string_view key) const {
     ExpectMap();
     Value::Field* field = value_->FindField(key);
     if (!field) return std::nullopt;
-    field->asked_for = true;
+    field->askedFor = true;
     return NodeOf(*field->value);
 }
 
@@ -196,7 +196,7 @@ std::vector<std::pair<std::string, YamlNode>> YamlNode::Entries() const {
     ExpectMap();
     std::vector<std::pair<std::string, YamlNode>> entries;
     for (Value::Field& field : value_->fields) {
-        field.asked_for = true;
+        field.askedFor = true;
         entries.emplace_back(field.key->text, NodeOf(*field.value));
     }
     return entries;
@@ -210,7 +210,7 @@ void YamlNode::RefuseUnknownKeys() const {
         if (value.kind == Value::Kind::Scalar || !seen.insert(&value).second) continue;
         waiting.insert(waiting.end(), value.items.begin(), value.items.end());
         for (const Value::Field& field : value.fields) {
-            if (!field.asked_for) NodeOf(*field.key).FailAsUnknownKey();
+            if (!field.askedFor) NodeOf(*field.key).FailAsUnknownKey();
             waiting.push_back(field.value);
         }
     }

@@ -25,7 +25,7 @@ struct Channel {
     void SetVolume(float percent, bool save) const {
         const float decibels = MathHelper::PercentToDecibel(percent);
         const bool on = SettingsManager::GetSetting(enabled, true);
-        Service<AudioMixer>().SetFloat(volume, on ? decibels : AudioMixer::kMutedDecibels);
+        Service<AudioMixer>().SetFloat(volume, on ? decibels : AudioMixer::MutedDecibels);
         if (save) SettingsManager::SetSetting(volume, decibels);
     }
 

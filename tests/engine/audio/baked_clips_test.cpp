@@ -9,7 +9,7 @@
 namespace engine::test {
 namespace {
 
-constexpr std::size_t kMillisecond = AudioMixer::kRenderRate / 1000 * 2;
+constexpr std::size_t Millisecond = AudioMixer::RenderRate / 1000 * 2;
 
 // The sharpest bend in the wave of either side. A click is a bend far sharper than those around it.
 float SharpestBend(std::span<const float> samples) {
@@ -31,7 +31,7 @@ TEST(BakedClips, EveryEffectIsPromptAudibleAndUnclipped) {
         AudioSource source(mixer);
         source.PlayOneShot(clip);
         const auto samples = mixer.Render(mixer.ClipLength(clip) + 0.1f);
-        EXPECT_GT(Peak(std::span(samples).first(60 * kMillisecond)), 0.01f);
+        EXPECT_GT(Peak(std::span(samples).first(60 * Millisecond)), 0.01f);
         EXPECT_GT(Peak(samples), 0.1f);
         // A centred mono clip at full scale reaches about 0.6 on each side.
         EXPECT_LT(Peak(samples), 0.55f);
@@ -51,18 +51,17 @@ TEST(BakedClips, LoopsHaveNoGapOrClickAndMusicIsLevel) {
         const float length = mixer.ClipLength(clip);
         ASSERT_GT(length, 1.0f);
         const auto samples = mixer.Render(length + 0.2f);
-        const auto seam = static_cast<std::size_t>(std::lround(length * AudioMixer::kRenderRate)) * 2;
+        const auto seam = static_cast<std::size_t>(std::lround(length * AudioMixer::RenderRate)) * 2;
         const auto part = [&](std::size_t start, std::size_t count) {
             return std::span(samples).subspan(start, count);
         };
 
-        for (std::size_t start = seam - 50 * kMillisecond; start < seam + 50 * kMillisecond;
-             start += 5 * kMillisecond) {
-            EXPECT_GT(Level(part(start, 5 * kMillisecond)), -60.0);
+        for (std::size_t start = seam - 50 * Millisecond; start < seam + 50 * Millisecond; start += 5 * Millisecond) {
+            EXPECT_GT(Level(part(start, 5 * Millisecond)), -60.0);
         }
-        const float ordinaryBend = std::max(SharpestBend(part(seam - 100 * kMillisecond, 98 * kMillisecond)),
-                                            SharpestBend(part(seam + 2 * kMillisecond, 98 * kMillisecond)));
-        EXPECT_LT(SharpestBend(part(seam - 2 * kMillisecond, 4 * kMillisecond)), 2.0f * ordinaryBend);
+        const float ordinaryBend = std::max(SharpestBend(part(seam - 100 * Millisecond, 98 * Millisecond)),
+                                            SharpestBend(part(seam + 2 * Millisecond, 98 * Millisecond)));
+        EXPECT_LT(SharpestBend(part(seam - 2 * Millisecond, 4 * Millisecond)), 2.0f * ordinaryBend);
 
         if (!clip.ends_with("_music")) continue;
         EXPECT_GE(length, 60.0f);

@@ -11,16 +11,16 @@
 namespace engine::test {
 namespace {
 
-constexpr const char* kEffect = "level_up";
-constexpr const char* kMusic = "grass_area_music";
+constexpr const char* Effect = "level_up";
+constexpr const char* Music = "grass_area_music";
 
 // What a game can observe must not depend on whether anything is heard.
 class AudioPlayback : public testing::TestWithParam<AudioOutput> {
 protected:
-    AudioPlayback() { source_.SetClip(kEffect); }
+    AudioPlayback() { source_.SetClip(Effect); }
 
     void Pass(float effectLengths) {
-        const float seconds = effectLengths * mixer_.ClipLength(kEffect);
+        const float seconds = effectLengths * mixer_.ClipLength(Effect);
         if (GetParam() == AudioOutput::Loopback) {
             mixer_.Render(seconds);
         } else {
@@ -51,7 +51,7 @@ TEST_P(AudioPlayback, ASoundLastsItsLengthOverItsPitch) {
     mixer_.AddGroup("SFX");
     ASSERT_TRUE(mixer_.SetFloat("SFX Pitch", 2.0f));
     source_.SetGroup("SFX");
-    source_.PlayOneShot(kEffect);
+    source_.PlayOneShot(Effect);
     ExpectToEndAfter(0.5f);
 }
 
@@ -80,15 +80,15 @@ TEST_P(AudioPlayback, LoopingCanChangeAfterTheStart) {
 }
 
 TEST_P(AudioPlayback, AClipIsReleasedOnlyWhileItIsNotHeard) {
-    source_.SetClip(kMusic);
-    EXPECT_FALSE(mixer_.IsClipLoaded(kMusic));
+    source_.SetClip(Music);
+    EXPECT_FALSE(mixer_.IsClipLoaded(Music));
     source_.Play();
-    EXPECT_FALSE(mixer_.UnloadClip(kMusic));
-    EXPECT_TRUE(mixer_.IsClipLoaded(kMusic));
+    EXPECT_FALSE(mixer_.UnloadClip(Music));
+    EXPECT_TRUE(mixer_.IsClipLoaded(Music));
 
     source_.Pause();
-    EXPECT_TRUE(mixer_.UnloadClip(kMusic));
-    EXPECT_FALSE(mixer_.IsClipLoaded(kMusic));
+    EXPECT_TRUE(mixer_.UnloadClip(Music));
+    EXPECT_FALSE(mixer_.IsClipLoaded(Music));
     source_.UnPause();
     EXPECT_FALSE(source_.IsPlaying());
     source_.Play();
@@ -101,14 +101,14 @@ TEST_P(AudioPlayback, SoundsMoveWithTheirSourceAndEndWithIt) {
     source_.Stop();
     EXPECT_TRUE(moved.IsPlaying());
     moved = AudioSource(mixer_);
-    EXPECT_TRUE(mixer_.UnloadClip(kEffect));
+    EXPECT_TRUE(mixer_.UnloadClip(Effect));
 }
 
 TEST_P(AudioPlayback, AFloodOfOneShotsSparesTheMusic) {
     AudioSource music(mixer_);
-    music.SetClip(kMusic);
+    music.SetClip(Music);
     music.Play();
-    for (int i = 0; i < 300; ++i) source_.PlayOneShot(kEffect);
+    for (int i = 0; i < 300; ++i) source_.PlayOneShot(Effect);
     ExpectToEndAfter(1.0f);
     EXPECT_TRUE(music.IsPlaying());
 }
@@ -116,9 +116,9 @@ TEST_P(AudioPlayback, AFloodOfOneShotsSparesTheMusic) {
 TEST(AudioMixer, ASourceMayOutliveIt) {
     std::optional<AudioMixer> mixer(std::in_place, BakedClips(), AudioOutput::Loopback);
     AudioSource source(*mixer);
-    source.PlayOneShot(kEffect);
+    source.PlayOneShot(Effect);
     mixer.reset();
-    source.PlayOneShot(kEffect);
+    source.PlayOneShot(Effect);
     EXPECT_FALSE(source.IsPlaying());
 }
 
@@ -151,17 +151,17 @@ TEST(AudioMixer, GroupLevelAndSourceVolumeScaleWhatIsHeard) {
         AudioSource source(mixer);
         source.SetGroup("SFX");
         source.SetVolume(volume);
-        source.PlayOneShot(kEffect, scale);
-        return mixer.Render(mixer.ClipLength(kEffect) + 0.1f);
+        source.PlayOneShot(Effect, scale);
+        return mixer.Render(mixer.ClipLength(Effect) + 0.1f);
     };
     const double full = Level(hear(0.0f, 1.0f, 1.0f));
     EXPECT_NEAR(Level(hear(-20.0f, 1.0f, 1.0f)), full - 20.0, 0.2);
     EXPECT_NEAR(Level(hear(0.0f, 0.5f, 0.5f)), full - 12.0, 0.2);
-    EXPECT_EQ(Peak(hear(AudioMixer::kMutedDecibels, 1.0f, 1.0f)), 0.0f);
+    EXPECT_EQ(Peak(hear(AudioMixer::MutedDecibels, 1.0f, 1.0f)), 0.0f);
 
     EXPECT_FALSE(mixer.SetFloat("Voice Volume", 0.0f));
     EXPECT_FALSE(mixer.SetFloat("SFX Volume", NAN));
-    EXPECT_EQ(mixer.GetFloat("SFX Volume"), AudioMixer::kMutedDecibels);
+    EXPECT_EQ(mixer.GetFloat("SFX Volume"), AudioMixer::MutedDecibels);
 }
 
 TEST(AudioMixer, APositionalSoundPansAndFadesWithDistance) {
@@ -172,8 +172,8 @@ TEST(AudioMixer, APositionalSoundPansAndFadesWithDistance) {
         source.SetSpatialBlend(1.0f);
         source.SetDistances(10.0f, 30.0f);
         source.SetPosition({x, y, 0.0f});
-        source.PlayOneShot(kEffect);
-        return mixer.Render(mixer.ClipLength(kEffect) + 0.1f);
+        source.PlayOneShot(Effect);
+        return mixer.Render(mixer.ClipLength(Effect) + 0.1f);
     };
     EXPECT_NEAR(Level(hear(100.0f, 20.0f)), Level(hear(100.0f, 0.0f)) - 6.0, 0.2);
     EXPECT_EQ(Peak(hear(100.0f, 31.0f)), 0.0f);

@@ -1,7 +1,5 @@
 #include "engine/canvas/builder.h"
-#include "engine/platform/device.h"
 #include "engine/platform/screen.h"
-#include "engine/scene/services.h"
 #include "support/runtime_test.h"
 
 namespace engine {
@@ -138,9 +136,6 @@ TEST_F(CanvasTest, AListWheelsOverItsSlidersAndAFingerCatchesAFling) {
 }
 
 TEST_F(CanvasTest, AnInputFieldTakesComposedAndPastedTextUpToItsLimit) {
-    SimulatedDevice device;
-    device.clipboard = "<s>\n12345";
-    Provide<Device>(device);
     Handle<InputField> field;
     Show([&] { return TextInput("Field", {}, Label({})).Set(&InputField::characterLimit, 6).Bind(field); });
     Send(Kind::Text, {}, "unheard");
@@ -148,7 +143,7 @@ TEST_F(CanvasTest, AnInputFieldTakesComposedAndPastedTextUpToItsLimit) {
     Send(Kind::Composition, {}, "chengbao");
     Send(Kind::Text, {}, "城堡");
     Send(Kind::Backspace);
-    Send(Kind::Paste);
+    Send(Kind::Paste, {}, "<s>\n12345");
     Send(Kind::Submit);
     EXPECT_EQ(field->label->PlainText(), "城<s>12");
     EXPECT_FALSE(Screen::Get().wantsTextInput);

@@ -9,8 +9,8 @@ namespace {
 
 class HttpTest : public testing::Test {
 protected:
-    HttpResponse Get(const std::string& address, const std::string& answer, int timeout_seconds = 30) {
-        HttpRequest request(address, timeout_seconds);
+    HttpResponse Get(const std::string& address, const std::string& answer, int timeoutSeconds = 30) {
+        HttpRequest request(address, timeoutSeconds);
         server.AnswerUntil(answer, [&request] { return request.Poll(); });
         return request.Response();
     }

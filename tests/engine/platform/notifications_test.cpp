@@ -21,7 +21,7 @@ DateTime At(int hour) {
 }
 
 Notification Reminder(std::string text, int hour) {
-    return {.channel_id = "Idle", .title = "Reminder", .text = std::move(text), .fire_time = At(hour)};
+    return {.channelId = "Idle", .title = "Reminder", .text = std::move(text), .fireTime = At(hour)};
 }
 
 void ShowOnDesktop(std::string text) {

@@ -22,12 +22,12 @@ public:
     }
     ~FullDisk() {
         setrlimit(RLIMIT_FSIZE, &usual_);
-        std::signal(SIGXFSZ, usual_handler_);
+        std::signal(SIGXFSZ, usualHandler_);
     }
 
 private:
     rlimit usual_;
-    sighandler_t usual_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+    sighandler_t usualHandler_ = std::signal(SIGXFSZ, SIG_IGN);
 };
 
 TEST(DiskFiles, WritesReadsAndDeletesInAFolderThatItCreates) {

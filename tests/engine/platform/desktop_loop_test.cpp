@@ -1,0 +1,128 @@
+#include "engine/platform/desktop_loop.h"
+
+#include <cstdlib>
+#include <thread>
+
+#include <SDL.h>
+
+#include "engine/audio/mixer.h"
+#include "engine/input/input.h"
+#include "engine/platform/notifications.h"
+#include "engine/scene/component.h"
+#include "engine/scene/services.h"
+#include "engine/time/clock.h"
+#include "support/runtime_test.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+/// Notes what reaches the game.
+class Witness final : public Component {
+public:
+    std::vector<std::string> heard;
+    std::vector<double> pausesAt;
+    int frames = 0;
+
+    void OnCreate() override {
+        Input::OnBack().AddListener(this, [this] { heard.push_back("back"); });
+        Input::OnTyping().AddListener(this, [this](const InputEvent& event) { heard.push_back(event.text); });
+    }
+    void OnUpdate() override { ++frames; }
+    void OnApplicationPause(bool paused) override {
+        heard.push_back(paused ? "pause" : "return");
+        pausesAt.push_back(Service<Clock>().UtcNow().UnixSeconds());
+    }
+};
+
+/// The real loop and event queue, in a window that shows nothing.
+class DesktopLoopTest : public RuntimeTest {
+protected:
+    DesktopLoopTest() {
+        Provide<Clock>(clock);
+        Provide<AudioMixer>(mixer);
+        Provide<Notifications>(notifications);
+        loop.longestFrameSeconds = 1000;
+        loop.Turn();
+    }
+    ~DesktopLoopTest() override { unsetenv("SDL_VIDEODRIVER"); }
+
+    static Window::Settings Unseen() {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        return {.title = "Test", .size = {400, 600}};
+    }
+
+    void Send(SDL_Event event) {
+        SDL_PushEvent(&event);
+        loop.Turn();
+    }
+    void Finger(Uint32 type, SDL_FingerID id, float x, float y) {
+        Send({.tfinger = {.type = type, .fingerId = id, .x = x, .y = y}});
+    }
+    void Key(SDL_Keycode key, Uint16 modifiers = 0) {
+        for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+            Send({.key = {.type = type, .keysym = {.sym = key, .mod = modifiers}}});
+        }
+    }
+    static std::vector<Vec2> Fingers() {
+        std::vector<Vec2> positions;
+        for (const Touch& touch : Input::Touches()) positions.push_back(touch.position);
+        return positions;
+    }
+
+    SimulatedClock clock{DateTime::FromDate(2030, 1, 1)};
+    AudioMixer mixer{"", AudioOutput::Silent};
+    RecordingNotifications notifications;
+    Window window{Unseen()};
+    DesktopLoop loop{window, [this](double seconds) { clock.Advance(TimeSpan::FromSeconds(seconds)); }};
+    Witness& witness = SceneObject::Create("Witness").Add<Witness>();
+};
+
+TEST_F(DesktopLoopTest, FollowsEachFingerOnATouchScreen) {
+    Finger(SDL_FINGERDOWN, 71, 0.25f, 0.25f);
+    Finger(SDL_FINGERDOWN, 72, 0.5f, 0.5f);
+    Finger(SDL_FINGERMOTION, 72, 0.75f, 0.5f);
+    Finger(SDL_FINGERMOTION, 99, 0, 0);
+    EXPECT_THAT(Fingers(), ElementsAre(Vec2(100, 450), Vec2(300, 300)));
+
+    Finger(SDL_FINGERUP, 71, 0.25f, 0.25f);
+    Finger(SDL_FINGERDOWN, 73, 0.5f, 0.75f);
+    EXPECT_THAT(Fingers(), ElementsAre(Vec2(300, 300), Vec2(200, 150)));
+}
+
+TEST_F(DesktopLoopTest, PassesOnTheWheelEscapeComposedTextAndTheClipboard) {
+    Send({.wheel = {.type = SDL_MOUSEWHEEL, .preciseY = 1}});
+    EXPECT_GT(Input::ZoomAxis(), 0);
+
+    const char* longPhrase = "cheng bao wai mian de sen lin li you ge bu lin";
+    Send({.editExt = {.type = SDL_TEXTEDITING_EXT, .text = SDL_strdup(longPhrase)}});
+    Send({.text = {.type = SDL_TEXTINPUT, .text = {"城堡"}}});
+    window.SetClipboardText("领主");
+    Key(SDLK_v);
+    Key(SDLK_v, KMOD_LCTRL);
+    Key(SDLK_ESCAPE);
+    EXPECT_THAT(witness.heard, ElementsAre(longPhrase, "城堡", "领主", "back"));
+}
+
+TEST_F(DesktopLoopTest, PlaysNoFramesWhileMinimised) {
+    const int frames = witness.frames;
+    Send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}});
+    loop.Turn();
+    EXPECT_EQ(witness.frames, frames);
+    Send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_RESTORED}});
+    EXPECT_EQ(witness.frames, frames + 1);
+    EXPECT_THAT(witness.heard, ElementsAre("pause", "return"));
+}
+
+TEST_F(DesktopLoopTest, ASystemSleepIsAPauseAsOfTheMomentBeforeIt) {
+    const double before = clock.UtcNow().UnixSeconds();
+    loop.longestFrameSeconds = 0.02;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    loop.Turn();
+    EXPECT_THAT(witness.heard, ElementsAre("pause", "return"));
+    EXPECT_THAT(witness.pausesAt, ElementsAre(before, testing::Gt(before + 0.04)));
+}
+
+}  // namespace
+}  // namespace engine

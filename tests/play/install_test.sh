@@ -1,0 +1,51 @@
+#!/bin/bash
+# Installs the game, moves it and plays it from elsewhere. Run it under a virtual display.
+# usage: install_test.sh CMAKE BUILD_FOLDER
+set -u
+cmake=$1 build=$2 pid=
+scratch=$(mktemp -d)
+trap '[ -z "$pid" ] || kill -KILL "$pid"; rm -rf "$scratch"' EXIT
+export XDG_DATA_HOME=$scratch/data ALSOFT_DRIVERS=null
+unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+prefix="$scratch/moved here"
+game=$prefix/bin/tolvane
+
+fail() {
+    echo "FAILED: $*" >&2
+    exit 1
+}
+
+# expect_missed FILE: without that installed file the game must fail and name it, not turn to the source tree's.
+expect_missed() {
+    local file=$prefix/share/tolvane/$1 said
+    mv "$file" "$scratch/taken" || fail "$1 is not installed"
+    said=$(timeout 60 "$game" 2>&1)
+    [[ $? == 1 && $said == *"$prefix"* ]] || fail "without $1 the game said: $said"
+    mv "$scratch/taken" "$file"
+}
+
+"$cmake" --install "$build" --prefix "$scratch/first" >/dev/null || fail "the installation failed"
+mv "$scratch/first" "$prefix"
+cd / || exit
+
+[ -z "$(find "$prefix" -type l)" ] || fail "links were installed"
+[ -n "$(find "$prefix" -name '*.ogg')" ] || fail "no sound was installed"
+entry=$(echo "$prefix"/share/applications/*.desktop)
+desktop-file-validate "$entry" || fail "the desktop entry is not valid"
+[ -s "$prefix/share/icons/hicolor/scalable/apps/$(sed -n 's/^Icon=//p' "$entry").svg" ] || fail "there is no icon"
+
+expect_missed data/world/world.yaml
+expect_missed baked/art/index.txt
+
+# Only a game that has started saves when it quits. Nothing tells when it has, so a busy machine gets longer.
+for patience in 2 6 20; do
+    "$game" 2>"$scratch/errors" &
+    pid=$!
+    timeout 60 xdotool search --sync --onlyvisible --name Tolvane >/dev/null || fail "no window opened"
+    sleep $patience
+    kill -TERM "$pid"
+    wait "$pid" || fail "the game ended with code $?: $(<"$scratch/errors")"
+    pid=
+    [ -s "$XDG_DATA_HOME/tolvane/fds_0" ] && exit 0
+done
+fail "the installed game never saved: $(<"$scratch/errors")"
