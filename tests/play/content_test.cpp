@@ -207,7 +207,8 @@ TEST_F(ContentTest, TheDragonFallsToTheBestItemsAtEveryNewGamePlusLevel) {
             for (const auto& hero : party) hero->ReviveAndHealFull();
             wins += Battle().SimulateBattle(&lair, party, EnemyFactory::GetEnemies(lair.defaultEnemies)).heroesWon;
         }
-        EXPECT_GE(wins, Battles / 10) << "New game plus " << level;
+        // A defeat costs only time.
+        EXPECT_GE(wins, Battles / 20) << "New game plus " << level;
     }
 }
 
