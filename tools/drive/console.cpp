@@ -9,6 +9,8 @@
 
 #include "drive/driver.h"
 #include "drive/monkey.h"
+#include "drive/tour/screen_faults.h"
+#include "drive/tour/tour.h"
 #include "drive/trial_battles.h"
 
 namespace tolvane::drive {
@@ -123,6 +125,15 @@ Json Play(Player& player, const Goal& goal) {
     return fields;
 }
 
+Json PhotographTour(Driver& driver, const std::string& folder) {
+    Json faults = Json::object();
+    const auto missed = TakeTour(driver, [&](std::string_view stop, const SceneObject& front) {
+        driver.Screenshot(fmt::format("{}/{}.png", folder, stop));
+        if (const auto found = FindScreenFaults(front); !found.empty()) faults[std::string(stop)] = found;
+    });
+    return {{"ok", missed.empty()}, {"missed", missed}, {"faults", faults}};
+}
+
 }  // namespace
 
 Console::Console(Driver& driver) : driver_(driver), monkeyRandom_(driver.options.seed), player_(driver) {}
@@ -160,6 +171,7 @@ Json Console::Dispatch(std::string_view command, const std::string& arguments) {
     if (command == "state") return Selected(DescribeGame(), arguments);
     if (command == "battle") return RunTrialBattles(arguments);
     if (command == "play") return Play(player_, ParseGoal(arguments));
+    if (command == "tour") return PhotographTour(driver_, arguments);
     if (command == "screenshot") {
         if (arguments.empty()) throw std::runtime_error("Expected the name of a file");
         driver_.Screenshot(arguments);

@@ -224,10 +224,11 @@ void Driver::Type(std::string text) {
     Frame();
 }
 
-void Driver::Resize(Vec2 size) {
+void Driver::Resize(Vec2 size, double settleSeconds) {
     RequireRunning();
     options.size = Screen::Get().size = size;
-    Wait(SettleSeconds);
+    Frame(0);
+    Wait(settleSeconds);
 }
 
 void Driver::ScrollTo(std::string_view name) {

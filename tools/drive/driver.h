@@ -80,7 +80,7 @@ public:
     void Pinch(float pixels);
     void Back();
     void Type(std::string text);
-    void Resize(Vec2 size);
+    void Resize(Vec2 size, double settleSeconds = SettleSeconds);
     /// Drags the list that the control is in until the control is in view.
     void ScrollTo(std::string_view name);
     void ScrollTo(SceneObject& control);

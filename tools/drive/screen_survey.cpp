@@ -157,11 +157,15 @@ std::vector<ControlInfo> SurveyControlsUnder(const SceneObject& root) {
     return Survey(std::array{&root}, Anything);
 }
 
+bool IsShown(const Text& text) {
+    return text.IsRunning() && !text.GetText().empty() && text.color.a > 0 && !IsFadedOut(&text.GetObject());
+}
+
 std::vector<TextInfo> SurveyTexts() {
     std::vector<TextInfo> texts;
     for (Text* text : Runtime::Get().FindAll<Text>()) {
         const SceneObject& object = text->GetObject();
-        if (!text->IsRunning() || text->GetText().empty() || text->color.a <= 0 || IsFadedOut(&object)) continue;
+        if (!IsShown(*text)) continue;
         const Rect box = text->GetRect().ScreenRect();
         if (!VisiblePart(object, box.Grown(1)).IsEmpty()) {
             texts.push_back({text->PlainText(), Flipped(box), text->IsClipped()});

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/prelude.h"
+#include "engine/canvas/text.h"
 #include "engine/enum_names.h"
 #include "engine/scene/scene_object.h"
 
@@ -39,6 +40,8 @@ std::vector<ControlInfo> SurveyControls();
 std::vector<ControlInfo> SurveyControls(std::string_view name);
 /// Only the controls at or under that object; their names may repeat.
 std::vector<ControlInfo> SurveyControlsUnder(const SceneObject& root);
+/// Whether it has something to show, and is neither hidden nor faded out.
+bool IsShown(const Text& text);
 /// Every text that is shown and at least partly on screen, even behind a panel.
 std::vector<TextInfo> SurveyTexts();
 

@@ -14,7 +14,7 @@ SceneObject& IdleReportLayout() {
                     Picture("icons/clock", 56),
                     Label(theme::Body).Bind(view->idleTimeText),
                 }).Gap(12),
-                Inset(Grid().Gap(4).FillWidth().Bind(view->resourceIconsContainer)),
+                Grid().Gap(12).Padding(16).FillWidth().Background("ui/inset_dark").Bind(view->resourceIconsContainer),
                 Term(theme::Note, "IdleReportView/TapToContinue"),
             }),
         }),

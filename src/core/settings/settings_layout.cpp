@@ -20,7 +20,7 @@ Node Option(std::string_view icon, Node label, Node toggle) {
 }
 
 Node VolumeLabel(std::string_view term, Widget<Slider> slider) {
-    return Row({Term(theme::Body, term).Align(Anchor::Left).Width(100), slider.FillWidth().Height(52)})
+    return Row({Term(theme::Body, term).Align(Anchor::Left).Width(100), slider})
         .Gap(8)
         .Margin({0, 0, 10, 0})
         .FillWidth();
@@ -31,7 +31,7 @@ Node Pair(Widget<Button> first, Widget<Button> second) {
 }
 
 SceneObject& PrivacyPolicyLayout() {
-    const Box popup = Stack().Name("PrivacyPolicy").Fill();
+    const Box popup = Stack().Name("PrivacyPolicyPopup").Fill();
     // clang-format off
     return popup.Children({
         Backdrop(),

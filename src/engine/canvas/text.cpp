@@ -114,6 +114,17 @@ bool Text::IsClipped() {
     return Shaped().LacksGlyph() || !FitsAt(fittedScale_);
 }
 
+float Text::FittedSize() {
+    FitToBox();
+    return style_.size * fittedScale_;
+}
+
+Rect Text::LetterBounds() {
+    const Affine toBox = FitToBox();
+    const Vec2 size = Shaped().Size();
+    return toBox * Rect{{0, -size.y}, {size.x, 0}};
+}
+
 std::optional<std::string> Text::LinkAt(Vec2 screenPosition) {
     const Canvas* canvas = GetObject().GetInParents<Canvas>();
     if (!canvas) return std::nullopt;

@@ -39,6 +39,10 @@ public:
     std::string PlainText();
     /// Whether it does not fit its box even at its smallest size, or lacks a glyph or an inline picture.
     bool IsClipped();
+    /// The size that it is drawn at, having shrunk to fit its box.
+    float FittedSize();
+    /// The part of its box that the lines take up.
+    Rect LetterBounds();
     /// The id of the link under the position.
     std::optional<std::string> LinkAt(Vec2 screenPosition);
 

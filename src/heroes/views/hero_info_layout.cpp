@@ -10,7 +10,7 @@ namespace {
 
 Node EquipmentSlots(HeroInfoView& view) {
     using enum ItemSlotType;
-    const Box row = Row().Gap(10).Align(Anchor::Top).MinHeight(160);
+    const Box row = Row().Gap(10).Align(Anchor::Top).MinHeight(160).Margin({0, 12, 0, 0});
     for (const ItemSlotType type : {HandLeft, HandRight, Helmet, ChestArmor, Pants}) {
         row.Children({ItemSlotWidget(type, 104, "Slot:" + EnumName(type)).Bind(view.itemSlots.emplace_back())});
     }
@@ -64,7 +64,7 @@ SceneObject& HeroEquipmentLayout() {
                 TextButton("Unequip", theme::RedButton, "HeroEquipmentView/Unequip").Bind(view->unequipButton),
             }).Gap(16).FillWidth(),
             Inset(VerticalScroll(Column({
-                Term(theme::Note, "HeroEquipmentView/NothingFits").Bind(view->emptyInventoryLabel).MinHeight(160),
+                EmptyNote("icons/bag", "HeroEquipmentView/NothingFits").Bind(view->emptyInventoryLabel),
                 Column().Gap(8).FillWidth().Bind(view->inventoryContainer),
             }).FillWidth()).MaxHeight(700)),
         }),

@@ -35,7 +35,7 @@ Box RosterWindow(SceneObject& view, Node heroesTab, Node recruitTab, Node cards,
     return Window(view, Term(theme::Title, "HeroesMenu/Heroes"), {
         Column({
             Row({heroesTab, recruitTab}).Gap(8).FillWidth(),
-            Inset(VerticalScroll(cards).Height(850).InLandscape().Height(400)),
+            Inset(VerticalScroll(cards).Height(790).InLandscape().Height(400)),
         }).FillWidth(),
         Row(footer).Gap(16).FillWidth().Height(84),
     });
@@ -52,7 +52,7 @@ SceneObject& HeroesMenuLayout() {
             Chosen(TabButton("HeroesTab", "HeroesMenu/Heroes")),
             TabButton("RecruitTab", "HeroesMenu/Recruit").Bind(view->recruitTabButton),
             Column({
-                Term(theme::Note, "HeroesMenu/NoHeroes").Bind(view->noHeroesLabel).MinHeight(200),
+                EmptyNote("icons/heroes", "HeroesMenu/NoHeroes").Bind(view->noHeroesLabel),
                 Grid().Gap(12).Align(Anchor::Top).FillWidth().Bind(view->heroContainer).InLandscape().Gap(3),
             }).FillWidth(),
             {Node(GoldBalanceLayout()), Counter().FillWidth(), Node(InstantHealAllButtonLayout())}),
@@ -75,7 +75,7 @@ SceneObject& RecruitHeroesLayout() {
             TabButton("HeroesTab", "HeroesMenu/Heroes").Bind(view->heroesTabButton),
             Chosen(TabButton("RecruitTab", "HeroesMenu/Recruit")).Bind(view->recruitTabButton),
             Column({
-                Term(theme::Note, "RecruitHeroesView/NoOffers").Bind(view->noOffersLabel).MinHeight(200),
+                EmptyNote("icons/victory", "RecruitHeroesView/NoOffers").Bind(view->noOffersLabel),
                 Label(theme::Warning).Bind(view->upgradeTavernWarningText).Bind(view->upgradeTavernWarning),
                 offers,
             }).Gap(8).FillWidth(),

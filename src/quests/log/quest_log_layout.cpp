@@ -13,8 +13,8 @@ Box QuestList(QuestLogView& view) {
     return Stack({
         VerticalScroll(Column().Gap(6).Padding(4, 8).FillWidth().Bind(view.logEntryContainer))
             .Bind(view.logEntryScroll).FillHeight(),
-        Term(theme::Note, "Quests/NoActiveQuests").Bind(view.noActiveQuestsText),
-    }).Padding(10).Background("ui/inset").FillWidth().Height(340).InLandscape().Width(450).FillHeight();
+        EmptyNote("icons/quests", "Quests/NoActiveQuests").Bind(view.noActiveQuestsText),
+    }).Padding(10).Background("ui/inset").FillWidth().Height(400).InLandscape().Width(450).FillHeight();
     // clang-format on
 }
 
@@ -22,15 +22,22 @@ Box QuestDetails(QuestLogView& view) {
     // clang-format off
     return Column({
         VerticalScroll(Column({
-            Label(theme::Heading).Bind(view.questDescriptionText).FillWidth().Align(Anchor::TopLeft),
-            Label(theme::Note).Bind(view.questLocationText).FillWidth().Align(Anchor::TopLeft),
+            Row({
+                Picture("portraits/speakers/steward", 96).Margin(4).Children({
+                    Picture("ui/portrait_frame").Fill().Margin(-4),
+                }),
+                Column({
+                    Label(theme::Heading).Bind(view.questDescriptionText).FillWidth().Align(Anchor::TopLeft),
+                    Label(theme::Note).Bind(view.questLocationText).FillWidth().Align(Anchor::TopLeft),
+                }).Gap(4).FillWidth(),
+            }).Gap(14).FillWidth(),
             Label(theme::Story).Bind(view.questStoryText).FillWidth().Align(Anchor::TopLeft),
         }).Gap(8).Padding(8, 0).FillWidth()).Bind(view.questStoryScroll).FillHeight(),
         Divider(),
         Term(theme::Note, "Quests/Rewards").Bind(view.questRewardText),
         Grid().Gap(4).FillWidth().MinHeight(100).Bind(view.questRewardContainer),
         TextButton("ClaimQuest", theme::GreenButton, "Quests/Claim").Bind(view.claimButton),
-    }).Gap(6).FillWidth().Height(620).InLandscape().FillHeight();
+    }).Gap(6).FillWidth().Height(560).InLandscape().FillHeight();
     // clang-format on
 }
 

@@ -12,7 +12,7 @@ SceneObject& ResourceAdButtonLayout(AdType type) {
     return offer.Children({
         PushButton("Ad:" + EnumName(type), theme::GoldButton, {
             Picture("icons/ad", 40),
-            Label(theme::SmallNumber).Bind(offer->rewardText),
+            Label(theme::RowNumber).Bind(offer->rewardText),
         }).Bind(offer->adButton).Gap(6).Padding({14, 8, 14, 16}).Size(156, 76).Hidden(),
         gain.With<ResourceAdRewardText>().Set(&ResourceAdRewardText::rewardText, *gain).Bind(offer->resourceRewardText)
             .Size(160, 48).Floating(Anchor::TopRight).Offset(-160, 0),
@@ -25,7 +25,8 @@ SceneObject& CommonChestAdButtonLayout(Chest& chest) {
     const auto offer = button.With<CommonChestAdButton>();
     offer->chest = chest;
     offer->button = *button;
-    return offer.Size(290, 96).Gap(10).Children({Picture("icons/ad", 48), Label(theme::LightNote).Bind(offer->buttonText)});
+    return offer.Size(290, 96).Gap(10).Children(
+        {Picture("icons/ad", 48), Label(theme::LightNote).Bind(offer->buttonText)});
 }
 
 }  // namespace tolvane

@@ -47,24 +47,55 @@ Widget<ParticleSystem> Particles(const ParticleSettings& settings) {
 }
 
 ParticleSettings Twinkles(Color color, Vec2 area, float rate) {
-    return {.sprite = "fx/spark", .rate = rate, .lifetime = {0.8f, 1.6f}, .size = {16, 36}, .growth = 0.4f,
-            .speed = {8, 36}, .direction = {60, 120}, .area = area, .startColor = color};
+    return {.sprite = "fx/spark",
+            .rate = rate,
+            .lifetime = {0.8f, 1.6f},
+            .size = {16, 36},
+            .growth = 0.4f,
+            .speed = {8, 36},
+            .direction = {60, 120},
+            .area = area,
+            .startColor = color};
 }
 
 ParticleSettings Fog(Color color) {
-    return {.sprite = "fx/glow", .blend = BlendMode::Additive, .rate = 6, .playOnCreate = false, .lifetime = {2, 3},
-            .size = {220, 380}, .growth = 1.4f, .speed = {10, 40}, .area = {620, 420},
+    return {.sprite = "fx/glow",
+            .blend = BlendMode::Additive,
+            .rate = 6,
+            .playOnCreate = false,
+            .lifetime = {2, 3},
+            .size = {220, 380},
+            .growth = 1.4f,
+            .speed = {10, 40},
+            .area = {620, 420},
             .startColor = color.WithAlpha(0.22f)};
 }
 
 ParticleSettings Sparks() {
-    return {.sprite = "fx/spark", .rate = 36, .playOnCreate = false, .lifetime = {0.3f, 0.6f}, .size = {14, 28},
-            .growth = 0.3f, .speed = {160, 380}, .direction = {150, 210}, .gravity = {0, -400}, .startColor = theme::Brass};
+    return {.sprite = "fx/spark",
+            .rate = 36,
+            .playOnCreate = false,
+            .lifetime = {0.3f, 0.6f},
+            .size = {14, 28},
+            .growth = 0.3f,
+            .speed = {160, 380},
+            .direction = {150, 210},
+            .gravity = {0, -400},
+            .startColor = theme::Brass};
 }
 
 ParticleSettings Burst(std::string_view sprite, Color color) {
-    return {.sprite = sprite, .rate = 24, .burst = 36, .duration = 1, .playOnCreate = false, .lifetime = {1, 1.8f},
-            .size = {18, 40}, .speed = {260, 760}, .spin = {-240, 240}, .gravity = {0, -520}, .drag = 0.7f,
+    return {.sprite = sprite,
+            .rate = 24,
+            .burst = 36,
+            .duration = 1,
+            .playOnCreate = false,
+            .lifetime = {1, 1.8f},
+            .size = {18, 40},
+            .speed = {260, 760},
+            .spin = {-240, 240},
+            .gravity = {0, -520},
+            .drag = 0.7f,
             .startColor = color};
 }
 
@@ -81,7 +112,7 @@ Widget<ChestRewardCard> Card(std::string_view frame) {
             Picture("").Bind(card->outlineMask).Set(&Image::color, theme::Ink),
             Picture("").Bind(card->icon),
         }).Size(96).At(Anchor::Top).Margin({0, 16, 0, 0}),
-        Label(theme::CardText).Bind(card->rewardText).Size(CardSize.x - 10, 56).At(Anchor::Bottom).Margin({0, 0, 0, 6}),
+        Label(theme::CardText).Bind(card->rewardText).Size(CardSize.x - 6, 56).At(Anchor::Bottom).Margin({0, 0, 0, 6}),
     });
     // clang-format on
 }
@@ -94,9 +125,9 @@ Node Tab(ChestView& view, const ChestLook& look) {
     // clang-format off
     return tab.FillWidth().Height(72).Children({
         Picture("ui/tab_selected").Bind(tab->main).Floating().Fill(),
-        Picture("icons/star", 22).Bind(tab->leftOrnament).Floating().Offset(-68, -2),
-        Picture("icons/star", 22).Bind(tab->rightOrnament).Floating().Offset(68, -2),
-        Term(theme::Caption, "Chest/Type/" + EnumName(look.type)).Bind(tab->label).MaxWidth(120).Offset(0, -2),
+        Picture("icons/star", 22).Bind(tab->leftOrnament).Floating().Offset(-82, -2),
+        Picture("icons/star", 22).Bind(tab->rightOrnament).Floating().Offset(82, -2),
+        Term(theme::Caption, "Chest/Type/" + EnumName(look.type)).Bind(tab->label).MaxWidth(136).Offset(0, -2),
         Particles(Twinkles(Color::White(), {180, 50}, 3)).Bind(tab->blinkiesFX).Hidden(),
     });
     // clang-format on
@@ -111,8 +142,11 @@ Node Page(ChestView& view, const ChestLook& look) {
         cards.Children({Card(look.card).Bind(chest->possibleRewards.emplace_back())});
     }
     const Box buttons = Row({
-        PriceButton("Buy:" + EnumName(look.type), theme::GreenButton, "Chest/Buy").Bind(chest->purchaseButton).Size(290, 96),
-    }).Gap(10);
+                                PriceButton("Buy:" + EnumName(look.type), theme::GreenButton, "Chest/Buy")
+                                    .Bind(chest->purchaseButton)
+                                    .Size(290, 96),
+                            })
+                            .Gap(10);
     if (look.type == ChestType::Common) buttons.Children({Node(CommonChestAdButtonLayout(*chest))});
     buttons.InLandscape().Arrange(Arrangement::Column).Gap(4);
 
@@ -189,9 +223,10 @@ SceneObject& ChestRouletteLayout() {
     view.Children({Stack().Fill().Background("ui/white", theme::Night.WithAlpha(0.92f)).BlocksPointer()});
     for (const ChestLook& look : Chests) view.Children({Particles(Fog(look.glow)).Bind(view->fogParticles[look.type])});
 
-    const auto claim = PushButton("ClaimPrize", theme::GreenButton, {
-        Term(theme::Caption, "Chest/Claim").Bind(view->claimButtonText),
-    });
+    const auto claim = PushButton("ClaimPrize", theme::GreenButton,
+                                  {
+                                      Term(theme::Caption, "Chest/Claim").Bind(view->claimButtonText),
+                                  });
     view->claimButtonDissolve = claim.GetObject().Get<Image>();
     // clang-format off
     return view.Children({

@@ -47,6 +47,14 @@ Node Divider() {
     return Stack().Background("ui/divider").FillWidth().Height(14);
 }
 
+Widget<Text> EmptyNote(std::string_view icon, std::string_view term) {
+    return Term(theme::Body, term)
+        .Margin({16, 150, 16, 30})
+        .Children({
+            Picture(icon, 110).Floating(Anchor::Top).Offset(0, 124),
+        });
+}
+
 Widget<Button> TextButton(std::string name, const ButtonStyle& style, std::string_view term, std::string_view icon) {
     const Widget<Button> button = PushButton(std::move(name), style).MinWidth(200).MinHeight(84).Gap(10);
     if (!icon.empty()) button.Children({Picture(icon, 48)});
@@ -127,10 +135,15 @@ Box MenuRoot(std::string name) {
     return root;
 }
 
+Box MenuFrame(Node title, std::initializer_list<Node> content) {
+    // High enough to hide the HUD's bottom buttons whole.
+    return TitledFrame(title, content).FillWidth().MinHeight(268).Margin({6, RibbonOverhang, 6, 6}).BlocksPointer();
+}
+
 Box MenuBody(Node title, std::initializer_list<Node> content) {
     const Widget<Button> close = CornerButton("Close");
     close->OnClick.AddListener(&*close, [] { LocationManager::Instance()->DeselectLocation(); });
-    return TitledFrame(title, content).FillWidth().Margin({6, RibbonOverhang, 6, 6}).BlocksPointer().Children({close});
+    return MenuFrame(title, content).Children({close});
 }
 
 Widget<VariableWidthLabel> MenuTitle() {

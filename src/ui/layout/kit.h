@@ -22,6 +22,8 @@ Box Ribbon(Node title);
 /// Sunken parchment around a list or a group.
 Box Inset(Node content);
 Node Divider();
+/// What an empty list says, under a large icon.
+Widget<Text> EmptyNote(std::string_view icon, std::string_view term);
 
 /// At least 200 by 84, captioned with the term, after the icon when one is named.
 Widget<Button> TextButton(std::string name, const ButtonStyle& style, std::string_view term,
@@ -51,6 +53,8 @@ Box Window(SceneObject& view, Node title, std::initializer_list<Node> content);
 /// (in landscape, in from the right edge, 620 wide). Add the menu's component with `With`, then fill it with MenuBody.
 Box MenuRoot(std::string name);
 Box MenuBody(Node title, std::initializer_list<Node> content);
+/// MenuBody without the button that deselects the location.
+Box MenuFrame(Node title, std::initializer_list<Node> content);
 /// The title for MenuBody, to bind to the menu's `label`.
 Widget<VariableWidthLabel> MenuTitle();
 /// The hidden badge to bind to a menu's `fullyUpgradedLabel`.

@@ -47,12 +47,7 @@ inline constexpr TextStyle Heading = Inked(30);
 inline constexpr TextStyle Body = Inked(26);
 inline constexpr TextStyle Note = Inked(22, FadedInk);
 inline constexpr TextStyle Story = Inked(24);
-/// Long English names shrink further than other text, to fit a small card.
-inline constexpr TextStyle CardText = [] {
-    TextStyle style = Inked(20);
-    style.minSize = 14;
-    return style;
-}();
+inline constexpr TextStyle CardText = Inked(20);
 inline constexpr TextStyle Speech = Inked(28);
 inline constexpr TextStyle Warning = Inked(24, Crimson);
 

@@ -34,7 +34,7 @@ SceneObject& SummaryPanelLayout(SummaryMenu& menu) {
 
     // clang-format off
     return root.Children({
-        MenuBody(Term(theme::Title, "Interface/Summary"), {
+        MenuFrame(Term(theme::Title, "Interface/Summary"), {
             Row({
                 SummaryTab(menu.resourcesTab, "ResourcesTab", "Interface/Summary/Resources"),
                 SummaryTab(menu.heroesTab, "PartiesTab", "Interface/Summary/Heroes"),
@@ -44,9 +44,9 @@ SceneObject& SummaryPanelLayout(SummaryMenu& menu) {
                 Rows(menu.heroesTab),
                 Rows(menu.buildingsTab),
             })).FillHeight().Children({
-                Term(theme::Note, "Interface/Summary/NoParties").Bind(menu.emptyNote),
+                EmptyNote("icons/home", "Interface/Summary/NoParties").Bind(menu.emptyNote),
             }),
-            CornerButton("CloseSummary").Bind(menu.closeButton).Offset(-2, 24),
+            CornerButton("CloseSummary").Bind(menu.closeButton),
         }).FillHeight(),
     });
     // clang-format on

@@ -18,6 +18,11 @@ Node Portrait(LocationSummaryEntry& entry, Widget<Image> shield) {
     // clang-format on
 }
 
+/// Amounts come in light colours, which need a dark ground.
+Node Figures(std::initializer_list<Node> lines) {
+    return Column(lines).Background("ui/inset_dark").Padding(14, 6).FillWidth().Align(Anchor::Left);
+}
+
 template <class Entry>
 Widget<Entry> EntryRow() {
     const auto button = PushButton("SummaryEntry", theme::ListRow).FillWidth().Gap(16);
@@ -33,7 +38,7 @@ SceneObject& BuildingSummaryEntryLayout() {
         Portrait(*entry, Picture("ui/level_shield", 46)),
         Column({
             Label(theme::Heading).Bind(entry->nameText),
-            Label(theme::RowNumber).Bind(entry->costText),
+            Figures({Label(theme::RowNumber).Bind(entry->costText)}),
         }).Gap(4).FillWidth().Align(Anchor::Left),
     });
     // clang-format on
@@ -50,12 +55,14 @@ SceneObject& ResourceSummaryEntryLayout() {
                 Label(theme::RowNumber).Bind(entry->wagonCount),
                 Picture("icons/wagon_empty", 36),
             }).Gap(4).FillWidth(),
-            Row({
-                Label(theme::RowNumber).Bind(entry->mainText),
-                Spacer(),
-                Label(theme::SmallNumber).Bind(entry->resourcesPerMinuteText),
-            }).FillWidth(),
-            Label(theme::SmallNumber).Bind(entry->subText),
+            Figures({
+                Row({
+                    Label(theme::RowNumber).Bind(entry->mainText),
+                    Spacer(),
+                    Label(theme::SmallNumber).Bind(entry->resourcesPerMinuteText),
+                }).FillWidth(),
+                Label(theme::SmallNumber).Bind(entry->subText),
+            }),
         }).Gap(2).FillWidth().Align(Anchor::Left),
     });
     // clang-format on

@@ -14,11 +14,14 @@ Widget<BuildingCard> Card(LocationID building) {
     card->background = card.GetObject().Get<Image>();
     // clang-format off
     return card.Width(600).Gap(12).Padding(18, 12).Children({
-        Picture("", 132).Bind(card->buildingImage).InLandscape().Size(100),
+        Stack({
+            Picture("fx/glow").Set(&Image::color, theme::Backlight).Floating().Fill().Margin(-14),
+            Picture("").Bind(card->buildingImage).Fill(),
+        }).Size(132).InLandscape().Size(100),
         Column({
             Label(theme::Title).Bind(card->buildingName),
             IconButton("Info:" + name, "icons/info").Bind(card->infoButton),
-        }).Gap(8).FillWidth(),
+        }).Gap(8).FillWidth().Align(Anchor::Left),
         Stack({
             Stack({
                 PriceButton("Build:" + name, theme::GreenButton, "BuildView/Build").Bind(card->purchaseButton)

@@ -7,14 +7,13 @@ namespace tolvane {
 
 Box BuildingMenuBody(BuildingMenu& menu, std::initializer_list<Node> content) {
     const auto upgrade = PriceButton("Upgrade", theme::GreenButton, "BuildingMenu/Upgrade").Bind(menu.upgradeButton);
-    const auto own = Column(content).Gap(14).FillWidth();
     // clang-format off
     return MenuBody(
         Row({
             Picture("ui/level_shield").Children({Label(theme::Number).Bind(menu.levelText).Offset(0, 3)}),
             MenuTitle().Bind(menu.label),
         }).Gap(12), {
-        content.size() > 0 ? own : own.Hidden(),
+        Column(content).Gap(14).FillWidth(),
         Row({
             Inset(Label(theme::Body).Bind(upgrade->descriptionText).FillWidth()).Bind(upgrade->descriptionContainer).FillWidth(),
             upgrade,
@@ -26,7 +25,7 @@ Box BuildingMenuBody(BuildingMenu& menu, std::initializer_list<Node> content) {
 
 SceneObject& CastleMenuLayout() {
     const auto menu = MenuRoot("CastleMenu").With<CastleMenu>();
-    return menu.Children({BuildingMenuBody(*menu, {})});
+    return menu.Children({BuildingMenuBody(*menu, {Term(theme::Body, "Locations/Buildings/Descriptions/Castle")})});
 }
 
 }  // namespace tolvane
