@@ -42,7 +42,8 @@ void RecruitHeroesView::UpdateHeroesCounter() {
 }
 
 void RecruitHeroesView::UpdateMaxHeroesWarning() {
-    upgradeTavernWarning->SetActive(!Tavern::Instance()->CanRecruitMoreHeroes());
+    const Tavern& tavern = *Tavern::Instance();
+    upgradeTavernWarning->SetActive(!tavern.CanRecruitMoreHeroes() && !tavern.RecruitableHeroes().empty());
 }
 
 void RecruitHeroesView::UpdateNewLabel() {

@@ -10,7 +10,8 @@ SceneObject& MissionMenuLayout() {
     // clang-format off
     return menu.Children({
         MenuBody(MenuTitle().Bind(menu->label), {
-            HorizontalScroll(Row().Gap(8).Align(Anchor::Top).Bind(menu->enemyCardContainer)).Bind(menu->enemyCardScroll),
+            HorizontalScroll(Row().Gap(4).Align(Anchor::Top).Bind(menu->enemyCardContainer)).Bind(menu->enemyCardScroll)
+                .InLandscape().Margin({-12, 0, -12, 0}),
             Row({
                 Picture("icons/clock", 44),
                 Label(theme::Body).Bind(menu->timerText),
@@ -24,7 +25,7 @@ SceneObject& MissionMenuLayout() {
                 Term(theme::Body, "MissionMenu/HeroesOnTheWay"),
             }).Gap(8).Bind(menu->heroesOnTheWayText),
             PushButton("Attack", theme::RedButton, {
-                Picture("icons/attack", 48),
+                Picture("icons/attack", 48).Bind(menu->attackButtonIcon),
                 Label(theme::Caption).Bind(menu->attackButtonText),
             }).Gap(10).MinWidth(280).Height(88).Bind(menu->attackButton),
         }),

@@ -60,10 +60,12 @@ void MissionMenu::UpdateMenu() {
 void MissionMenu::ClearEnemiesList() {
     enemyCardContainer->DestroyChildren();
     enemyCardScroll->SetActive(false);
+    attackButtonIcon->sprite = Sprite::Get("icons/chest");
 }
 
 SceneObject& MissionMenu::AddCard(PrefabID id) {
     enemyCardScroll->SetActive(true);
+    attackButtonIcon->sprite = Sprite::Get("icons/attack");
     return PrefabManager::Instance()->SpawnPrefab(id, enemyCardContainer);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/foundation/static_reference.h"
+#include "engine/canvas/image.h"
 #include "engine/time/date_time.h"
 #include "ui/navigation/location_menu.h"
 
@@ -22,6 +23,8 @@ public:
     Handle<SceneObject> enemyCardContainer;
     Handle<Button> attackButton;
     Handle<Text> attackButtonText;
+    /// A sword, or a chest where there is nobody to fight.
+    Handle<Image> attackButtonIcon;
     Handle<SceneObject> requirementsTextObject;
     Handle<Text> requirementsText;
     Handle<SceneObject> heroesOnTheWayText;

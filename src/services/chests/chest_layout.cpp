@@ -125,9 +125,9 @@ Node Tab(ChestView& view, const ChestLook& look) {
     // clang-format off
     return tab.FillWidth().Height(72).Children({
         Picture("ui/tab_selected").Bind(tab->main).Floating().Fill(),
-        Picture("icons/star", 22).Bind(tab->leftOrnament).Floating().Offset(-82, -2),
-        Picture("icons/star", 22).Bind(tab->rightOrnament).Floating().Offset(82, -2),
-        Term(theme::Caption, "Chest/Type/" + EnumName(look.type)).Bind(tab->label).MaxWidth(136).Offset(0, -2),
+        Picture("icons/star", 22).Bind(tab->leftOrnament).Floating().Offset(-74, -2),
+        Picture("icons/star", 22).Bind(tab->rightOrnament).Floating().Offset(74, -2),
+        Term(theme::Caption, "Chest/Type/" + EnumName(look.type)).Bind(tab->label).MaxWidth(120).Offset(0, -2),
         Particles(Twinkles(Color::White(), {180, 50}, 3)).Bind(tab->blinkiesFX).Hidden(),
     });
     // clang-format on

@@ -19,7 +19,7 @@ inline constexpr Color Mended = Color::FromHex(0x7dea5a);
 inline constexpr Color Shade = Night.WithAlpha(0.62f);
 /// Behind a reward, which has no panel.
 inline constexpr Color DeepShade = Night.WithAlpha(0.88f);
-/// The summary tints its tabs instead of changing their pictures.
+/// The summary also tints the tabs that are closed.
 inline constexpr Color ClosedTab{0.7f, 0.7f, 0.7f, 1};
 inline constexpr Color ClosedTabCaption{0.5f, 0.5f, 0.5f, 1};
 

@@ -77,6 +77,7 @@ void SummaryMenu::OpenTab(const Tab& chosen) {
     for (const Tab* tab : {&resourcesTab, &heroesTab, &buildingsTab}) {
         const bool open = tab == &chosen;
         tab->container->SetActive(open);
+        tab->image->sprite = Sprite::Get((open ? theme::SelectedTab : theme::Tab).normal);
         tab->image->color = open ? Color::White() : theme::ClosedTab;
         tab->text->color = open ? Color::White() : theme::ClosedTabCaption;
     }

@@ -91,7 +91,7 @@ void BuildingSummaryEntry::UpdateUpgradeIcon() {
 void BuildingSummaryEntry::UpdateCostText() {
     if (!building_) return;
     ShowLevel();
-    costText->SetActive(cost.HasValue());
+    costPlate->SetActive(cost.HasValue());
     if (cost) TextExtensions::SetLocText(*costText, FormatCost());
 }
 

@@ -43,6 +43,7 @@ private:
 class BuildingSummaryEntry : public LocationSummaryEntry {
 public:
     Handle<Text> costText;
+    Handle<SceneObject> costPlate;
 
     void Init(Building& building);
     Building* GetBuilding() const { return building_; }

@@ -19,7 +19,7 @@ Node Portrait(LocationSummaryEntry& entry, Widget<Image> shield) {
 }
 
 /// Amounts come in light colours, which need a dark ground.
-Node Figures(std::initializer_list<Node> lines) {
+Box Figures(std::initializer_list<Node> lines) {
     return Column(lines).Background("ui/inset_dark").Padding(14, 6).FillWidth().Align(Anchor::Left);
 }
 
@@ -38,7 +38,7 @@ SceneObject& BuildingSummaryEntryLayout() {
         Portrait(*entry, Picture("ui/level_shield", 46)),
         Column({
             Label(theme::Heading).Bind(entry->nameText),
-            Figures({Label(theme::RowNumber).Bind(entry->costText)}),
+            Figures({Label(theme::RowNumber).Bind(entry->costText)}).Bind(entry->costPlate),
         }).Gap(4).FillWidth().Align(Anchor::Left),
     });
     // clang-format on

@@ -59,6 +59,10 @@ void GrowTheRealm() {
     }
 }
 
+void StartEveryQuest() {
+    for (Quest* quest : QuestManager::Instance()->Quests()) quest->StartQuest();
+}
+
 void EnlistVeterans() {
     constexpr int Level = 24, Slain = 123'456;
     Castle& castle = *Castle::Instance();
@@ -201,9 +205,11 @@ void Guide::ArrangeLateGame() {
     Give(888'888'888);
     GrowTheRealm();
     EnlistVeterans();
-    // Loading brings every picture and menu into line with the arrangement.
+    // Loading brings every picture and menu into line with the arrangement, and drops the flood of news. It also
+    // stops the quests that are ahead of the story, which then begin again without a word.
+    StartEveryQuest();
     game.Restart();
-    for (Quest* quest : QuestManager::Instance()->Quests()) quest->StartQuest();
+    StartEveryQuest();
     hands.Wait(CalmSeconds);
 }
 

@@ -51,9 +51,11 @@ bool Overflows(const SceneObject& object) {
     const SceneObject* parent = object.Parent();
     if (!parent || !parent->GetRect()) return false;
     const RectTransform &box = *object.GetRect(), &place = *parent->GetRect();
+    const Insets& margin = box.GetLayout().margin;
+    const float overhang = -std::min({0.0f, margin.left, margin.top, margin.right, margin.bottom});
     for (const int axis : {0, 1}) {
         const bool mayJut = box.GetLayout().floating || place.scrolls[axis] || place.clipsChildren;
-        const Rect inner = BoxOf(object), outer = BoxOf(*parent).Grown(Graze);
+        const Rect inner = BoxOf(object), outer = BoxOf(*parent).Grown(Graze + overhang);
         const bool adjusted = box.AnchoredPosition()[axis] != 0 || inner.Size()[axis] > box.Size()[axis] + Graze;
         if (!mayJut && !adjusted && (inner.min[axis] < outer.min[axis] || inner.max[axis] > outer.max[axis]))
             return true;

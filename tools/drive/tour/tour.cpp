@@ -71,7 +71,7 @@ const Stop Stops[] = {
     {"blacksmith", "BlacksmithMenu", [](Guide& g) { g.Visit(Blacksmith); }},
     {"forge", "BlacksmithView", [](Guide& g) { g.Press({"Forge"}); }},
     {"stop-forging", "ConfirmationPopup", [](Guide& g) { g.Press({"Forge:1"}); g.Visit(Blacksmith, {"StopForging"}); }},
-    {"welcome-back", "IdleReport", [](Guide& g) { g.Open({}); g.game.Away(5 * Hour); }},
+    {"welcome-back", "IdleReport", [](Guide& g) { g.Press({"Cancel"}); g.Open({}); g.game.Away(5 * Hour); }},
     {"forged", "EffectPopup", [](Guide& g) { g.Visit(Blacksmith, {"Claim"}); }},
     {"lab-menu", "AlchemistLabMenu", [](Guide& g) { g.Visit(AlchemistLab); }},
     {"lab", "AlchemistLabView", [](Guide& g) { g.Press({"OpenLab"}); }},
@@ -128,7 +128,7 @@ const Stop Stops[] = {
     {"bard", "Dialogue", [](Guide& g) { g.Talk(RateGameLocation); g.Press({"Next"}); }},
     {"marid", "Dialogue", [](Guide& g) { g.Press({"Choice:1"}); g.Talk(Marid); }},
     {"rebirth", "ConfirmationPopup", [](Guide& g) { ReadToTheEnd(g); g.Open({"NewGamePlus"}); }},
-    {"error", "CriticalErrorPopup", [](Guide& g) { g.Open({}); ShowCriticalError("CriticalErrors/Saving"); }},
+    {"error", "CriticalErrorPopup", [](Guide& g) { g.Press({"Cancel"}); ShowCriticalError("CriticalErrors/Saving"); }},
 };
 // clang-format on
 
