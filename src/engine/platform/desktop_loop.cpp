@@ -70,9 +70,15 @@ void DesktopLoop::Turn() {
     Screen& screen = Screen::Get();
     screen.size = window_.Size();
     const float played = wasAway ? 0 : static_cast<float>(seconds);
+    const std::string scene = runtime.SceneName();
     runtime.Step(played);
     Service<AudioMixer>().Update(played);
     HonourScreenRequests();
+    // A new scene has yet to start. Drawing it would load pictures for a view that nobody gets to see.
+    if (runtime.SceneName() != scene && !list_.batches.empty()) {
+        framesUntilDrawn_ = 0;
+        return;
+    }
     framesUntilDrawn_ = std::min(framesUntilDrawn_, screen.renderFrameInterval);
     if (--framesUntilDrawn_ <= 0) Draw();
 }

@@ -102,7 +102,10 @@ void Atlas::Trim() {
         ++framesSinceFreshStart_;
         pagesNeeded_ = std::max(SharedPageCount(), 1);
     } else if (SharedPageCount() > pagesNeeded_) {
-        pages_.clear();
+        // The device frees an image late, so a new one would for a moment take its memory as well.
+        auto fresh = std::make_shared<AtlasPage>(pages_.front()->Width(), pages_.front()->Height());
+        fresh->SetImage(pages_.front()->TakeImage());
+        pages_ = {std::move(fresh)};
         framesSinceFreshStart_ = 0;
     }
 }

@@ -40,6 +40,7 @@ public:
         return static_cast<Image&>(*image_);
     }
     void SetImage(std::unique_ptr<PageImage> image);
+    std::unique_ptr<PageImage> TakeImage() { return std::move(image_); }
 
 private:
     struct Resident {

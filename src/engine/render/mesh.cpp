@@ -20,7 +20,7 @@ Pixel ToPixel(Color color) {
 Color Lit(Color color, Vec3 normal) {
     constexpr Vec3 ToLight{-0.5f, 0.62f, 0.6f};
     constexpr Color Shade{0.72f, 0.68f, 0.76f}, Light{1.18f, 1.16f, 1.1f};
-    return color * Lerp(Shade, Light, glm::dot(normal.z < 0 ? -normal : normal, ToLight));
+    return color * Lerp(Shade, Light, glm::dot(normal, ToLight));
 }
 
 /// The colours and depths of a square picture while it is rendered.
@@ -46,13 +46,20 @@ public:
     void Outline(float width) {
         const int straight = std::max(RoundToInt(width), 1), slant = std::max(RoundToInt(width * 0.7f), 1);
         const int around[] = {straight, straight * side_, slant * (side_ + 1), slant * (side_ - 1)};
+        // The search has a loop of its own, without branches, so that the compiler does several pixels at once.
+        const auto nearer = [](float a, float b) { return a > b ? a : b; };
+        std::vector<float> nearest(side_);
         const Rect area = exposed_.Grown(width + 1).Intersection({Vec2(straight), Vec2(side_ - 1 - straight)});
         const int left = FloorToInt(area.min.x), right = FloorToInt(area.max.x);
         for (int y = FloorToInt(area.min.y), bottom = FloorToInt(area.max.y); y <= bottom; ++y) {
-            for (int at = y * side_ + left; at <= y * side_ + right; ++at) {
-                float nearest = Nothing;
-                for (const int step : around) nearest = std::max({nearest, depths_[at - step], depths_[at + step]});
-                if (nearest > depths_[at] + OutlinedDepth) pixels_[at] = ink_;
+            const float* depths = &depths_[y * side_];
+            for (int x = left; x <= right; ++x) {
+                float found = Nothing;
+                for (const int step : around) found = nearer(found, nearer(depths[x - step], depths[x + step]));
+                nearest[x] = found;
+            }
+            for (int x = left; x <= right; ++x) {
+                if (nearest[x] > depths[x] + OutlinedDepth) pixels_[y * side_ + x] = ink_;
             }
         }
     }
@@ -107,8 +114,8 @@ void MeshTarget::Render(const Mesh& mesh, const MeshCamera& camera, int pixels) 
     Film film(side, camera.outline);
     for (const Mesh::Face& face : mesh.faces) {
         const Vec3 a = seen(face.a), b = seen(face.b), c = seen(face.c);
-        const Vec3 normal = glm::cross(b - a, c - a);
-        if (normal.z == 0) continue;
+        const Vec3 normal = glm::cross(c - a, b - a);
+        if (normal.z <= 0) continue;
         film.Expose({onFilm(a), onFilm(b), onFilm(c)}, {a.z, b.z, c.z},
                     ToPixel(Lit(face.color, glm::normalize(normal))));
     }

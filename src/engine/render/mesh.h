@@ -8,7 +8,8 @@
 // Small flat-shaded models. Their space has x to the right, y up and z toward the viewer.
 namespace engine {
 
-/// The triangles of a model, each in one colour. They show from both sides.
+/// The triangles of a model, each in one colour. They show only from the side on which their corners run
+/// clockwise, which is the outside of the shapes below.
 struct Mesh {
     struct Face {
         Vec3 a, b, c;

@@ -230,7 +230,10 @@ Mesh CharacterModel::Pose(float phase) const {
     const float stride = std::sin(2 * Pi * phase);
     const glm::mat3 facing = AboutY(heading + 90 - CheatDegrees * std::cos(heading * DegreesToRadians));
 
+    std::size_t faceCount = 0;
+    for (const Limb& limb : limbs_) faceCount += limb.mesh.faces.size();
     Mesh posed;
+    posed.faces.reserve(faceCount);
     for (const Limb& limb : limbs_) {
         const glm::mat3 turn = facing * AboutX(limb.swing * stride);
         const Vec3 joint = facing * limb.joint - Vec3(0, Bounce * stride * stride, 0);
