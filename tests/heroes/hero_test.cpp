@@ -49,10 +49,10 @@ TEST_F(HeroTest, LevelSkillsAndStatsAreRebuiltFromASave) {
     ASSERT_TRUE(xin.EquipItem(ItemFactory::CreateItemCopy(1002)));
     EXPECT_FALSE(xin.EquipItem(ItemFactory::CreateItemCopy(101))) << "Both hands are full";
     xin.HealFull();
-    xin.enemiesSlain = 7;
+    xin.EnemiesSlain = 7;
     const auto sheet = [](const Hero& hero) {
         return std::tuple(hero.Level(), hero.Skills().size(), hero.GetAttack(), hero.GetDefence(), hero.Health(),
-                          hero.enemiesSlain);
+                          hero.EnemiesSlain);
     };
     const auto before = sheet(xin);
     EXPECT_EQ(xin.Skills().size(), 3u);

@@ -144,7 +144,7 @@ TEST_F(BattleTest, EveryoneStrikesTheNearestLivingOpponentAndTheEarlierOfTwo) {
                 ElementsAre("H0>E0 1", "H1>E1 1", "H2>E1 1", "H3>E0 1"));
     EXPECT_TRUE(result.heroesWon);
     EXPECT_THAT(result.deadEnemies, ElementsAre(enemies[1], enemies[0]));
-    EXPECT_EQ(heroes[2]->enemiesSlain, 1);
+    EXPECT_EQ(heroes[2]->EnemiesSlain, 1);
 
     EXPECT_EQ(Fight({{1, 0, 9}, {1, 0, 9}}, {{1, 0, 3}, {1, 0, 1}, {1, 0, 1}})[5], "H1>E0 1");
 }
@@ -207,7 +207,7 @@ TEST_F(BattleTest, TheTurnLimitGivesTheHeroesTheVictory) {
     EXPECT_TRUE(result.heroesWon);
     EXPECT_THAT(result.deadEnemies, ElementsAre(enemies[0]));
     EXPECT_THAT(result.heroEndHealths, IsEmpty());
-    EXPECT_EQ(heroes[0]->enemiesSlain, 0);
+    EXPECT_EQ(heroes[0]->EnemiesSlain, 0);
     EXPECT_THAT(game.TakeErrors(), Contains("Turn limit for battle reached, killing enemies!"));
 }
 

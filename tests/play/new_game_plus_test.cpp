@@ -126,7 +126,7 @@ TEST_F(NewGamePlusTest, KeepsTheTownAndItsPossessionsAndRenewsTheWorld) {
 TEST_F(TownTest, ANewGamePlusKeepsTheWorkOfTheBuildingsButNoPatients) {
     for (const char* building : {"Store", "Hospital", "Blacksmith", "AlchemistLab"}) Build(building);
     Hospital::Instance()->FreeUpgrade(false);
-    StoreView::Instance()->maxViewedItemLevels[ItemType::Pants] = 1;
+    StoreView::Instance()->MaxViewedItemLevels[ItemType::Pants] = 1;
     for (const int level : {1, 2, 1}) Blacksmith::Instance()->AddItemToForgeQueue(level);
     const auto skill = [](int id) { return AlchemistLab::Instance()->GetSkillFromID(id); };
     skill(1)->PurchaseSkill();
@@ -143,8 +143,8 @@ TEST_F(TownTest, ANewGamePlusKeepsTheWorkOfTheBuildingsButNoPatients) {
 
     ASSERT_EQ(Castle::Instance()->NewGamePlusLevel, 2);
     EXPECT_EQ(Store::Instance()->BuildingLevel(), 1);
-    EXPECT_EQ(StoreView::Instance()->maxViewedItemLevels[ItemType::Pants], 1);
-    EXPECT_EQ(StoreView::Instance()->maxViewedItemLevels[ItemType::Helmet], 0);
+    EXPECT_EQ(StoreView::Instance()->MaxViewedItemLevels[ItemType::Pants], 1);
+    EXPECT_EQ(StoreView::Instance()->MaxViewedItemLevels[ItemType::Helmet], 0);
     EXPECT_EQ(Hospital::Instance()->BuildingLevel(), 2);
     EXPECT_EQ(Hospital::Instance()->GetPatientCount(), 0);
     EXPECT_TRUE(HeroOf(HeroID::Xin).IsEligibleForMissions());

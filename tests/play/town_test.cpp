@@ -55,7 +55,7 @@ TEST_F(TownTest, EquipsSwapsAndUnequips) {
     EXPECT_EQ(xin.GetItemInSlot(ItemSlotType::Helmet)->ItemID(), 1006);
     EXPECT_TRUE(game.Shows(fmt::format("Blocks 0-{}", xin.GetDefence())));
     ASSERT_EQ(Castle::Instance()->ItemInventory.size(), 1u);
-    EXPECT_TRUE(Castle::Instance()->ItemInventory[0]->hasBeenSeen);
+    EXPECT_TRUE(Castle::Instance()->ItemInventory[0]->HasBeenSeen);
 
     Tap({"Slot:Helmet", "Unequip"});
     EXPECT_EQ(xin.GetItemInSlot(ItemSlotType::Helmet), nullptr);
@@ -242,7 +242,7 @@ TEST_F(TownTest, OlderSavesOfTheLabAndTheStoreAreMigrated) {
     EXPECT_TRUE(lab.GetSkillFromID(16)->Researched());
     EXPECT_EQ(lab.CountResearchedSkills(), 1);
     EXPECT_FALSE(older.KeyExists(lab.MakeKey("PurchasedSkills")));
-    EXPECT_THAT(StoreView::Instance()->maxViewedItemLevels, testing::Each(testing::Pair(testing::_, 2)));
+    EXPECT_THAT(StoreView::Instance()->MaxViewedItemLevels, testing::Each(testing::Pair(testing::_, 2)));
 }
 
 TEST_F(TownTest, LateGameNumbersFitTheirCardsAndCells) {

@@ -15,6 +15,7 @@
 #include "ui/text/sprite_text.h"
 #include "world/areas/area_sentry.h"
 #include "world/camera/pan_and_zoom.h"
+#include "world/events/resource_event_info_box.h"
 #include "world/events/resource_event_manager.h"
 #include "world/events/resource_event_wagon.h"
 #include "world/gathering/resource_location.h"
@@ -265,7 +266,7 @@ TEST_F(WorldTest, TheMapFollowsTheFingerCoastsZoomsAndThenRests) {
     EXPECT_GT(glm::distance(Camera::Main()->ScreenToWorld(drive::Flipped(to)), grabbed), 6);
 
     for (int pinch = 0; pinch < 6; ++pinch) game.Pinch(200);
-    const float closest = PanAndZoom::Instance()->closestSpan;
+    const float closest = PanAndZoom::Instance()->zoomConstraints.min;
     EXPECT_NEAR(Camera::Main()->View().Width(), closest, 0.01);
     game.Resize({1280, 720});
     game.Wait(2);
@@ -405,7 +406,11 @@ TEST_F(WorldTest, ASummaryRowFollowsTheWalletAndTheBoost) {
     ResourceEventManager::Instance()->SpawnSuperChestWagonBuff();
     game.Wait(1);
     EXPECT_EQ(row.mainText->color, ResourceSummaryEntry::ResourceEventColor);
-    game.Wait(46);
+    const ResourceEventInfoBox& box = *Runtime::Get().FindAll<ResourceEventInfoBox>(true).at(0);
+    game.Wait(36.5);
+    EXPECT_THAT(box.timerText->GetText(), testing::StartsWith("07."));
+    game.Wait(9);
+    EXPECT_FALSE(box.GetObject().IsActiveSelf());
     EXPECT_EQ(row.mainText->color, Color::White());
 }
 

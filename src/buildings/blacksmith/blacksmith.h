@@ -16,6 +16,8 @@ class SliderHelper;
 
 enum class ForgeState : int { Idle, Forging };
 
+using ForgeFinished = Event<Item&>;
+
 /// Forges one random item of a paid level at a time, also while the game is closed; finished items wait here until they
 /// are claimed. On the map it shows a state icon and, while forging, the time left.
 class Blacksmith : public PurchasableBuilding, public SceneSingleton<Blacksmith> {
@@ -28,7 +30,7 @@ public:
     /// Raised whenever the state is set, changed or not.
     Event<> OnStateChanged;
     Event<> OnForgedItemsCountChanged;
-    Event<Item&> OnForgeFinished;
+    ForgeFinished OnForgeFinished;
 
     ForgeState GetForgeState() const { return forgeState_; }
     const TickTimer& ForgeTimer() const { return forgeTimer_; }
@@ -74,6 +76,7 @@ private:
     void SpawnForgeSlider();
     void SetForgeSliderActive(bool active);
 
+    Routine UpdateSlider();
     void RepositionForgeSlider();
     void SpawnFloatingIcon();
     void UpdateFloatingIcon();

@@ -48,9 +48,13 @@ void Blacksmith::SetForgeSliderActive(bool active) {
     forgeSlider_->SetActive(active);
     if (!active) return;
     RepositionForgeSlider();
+    forgeSliderRoutine_ = CoroutineManager::StartCoroutine(UpdateSlider());
+}
+
+Routine Blacksmith::UpdateSlider() {
     const double doneEarlier =
         GameBalancer::Instance()->GetForgeTime(currentlyForgingItemLevel_) - forgeTimer_.TotalSeconds();
-    forgeSliderRoutine_ = CoroutineManager::StartCoroutine(ShowCountdown(forgeSlider_, forgeTimer_, doneEarlier));
+    return ShowCountdown(forgeSlider_, forgeTimer_, doneEarlier);
 }
 
 void Blacksmith::RepositionForgeSlider() {

@@ -149,7 +149,7 @@ void AlchemistLab::MigrateLegacySkills(SaveSettings& settings) {
     const std::string shownKey = MakeKey("ShownSkills");
     if (!settings.KeyExists(purchasedKey)) return;
     for (const auto& [id, shown] : settings.Read(shownKey, std::map<int, bool>{})) {
-        if (AlchemistLabSkill* skill = GetSkillFromID(id)) skill->UI().newLabelShown = shown;
+        if (AlchemistLabSkill* skill = GetSkillFromID(id)) skill->UI().NewLabelShown = shown;
     }
     for (const int id : settings.Read(purchasedKey, std::vector<int>{})) {
         if (AlchemistLabSkill* skill = GetSkillFromID(id)) {

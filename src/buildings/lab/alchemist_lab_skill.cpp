@@ -123,11 +123,11 @@ void AlchemistLabSkill::Save(SaveSettings& settings) const {
     settings.Write(MakeKey("Purchased"), purchased_);
     settings.Write(MakeKey("Researched"), researched_);
     settings.Write(MakeKey("ElapsedTime"), researchTimer_ ? researchTimer_->SecondsElapsed() : 0.0);
-    settings.Write(MakeKey("Shown"), UI().newLabelShown);
+    settings.Write(MakeKey("Shown"), UI().NewLabelShown);
 }
 
 void AlchemistLabSkill::Load(SaveSettings& settings) {
-    UI().newLabelShown = settings.Read(MakeKey("Shown"), false);
+    UI().NewLabelShown = settings.Read(MakeKey("Shown"), false);
     if (settings.Read(MakeKey("Purchased"), false)) SkillPurchased(true);
     if (settings.Read(MakeKey("Researched"), false)) SkillResearched(true);
     if (IsResearching()) StartResearchSkill(settings.Read(MakeKey("ElapsedTime"), 0.0));

@@ -46,7 +46,7 @@ void AlchemistLabSkillUI::UpdateState() {
     icon->color = unlocked ? Color::White() : theme::Locked;
     researchedIcon->SetActive(researched);
     background->sprite = researched ? unlockedBackground : lockedBackground;
-    if (unlocked && !newLabelShown && !newLabel_.IsShown()) {
+    if (unlocked && !NewLabelShown && !newLabel_.IsShown()) {
         newLabel_.Show(GetObject());
         AlchemistLabButton::Instance()->AddNewLabel();
     }
@@ -89,7 +89,7 @@ void AlchemistLabSkillUI::PurchaseSkill() {
 void AlchemistLabSkillUI::ClearNewLabel() {
     if (!newLabel_.IsShown()) return;
     newLabel_.Remove();
-    newLabelShown = true;
+    NewLabelShown = true;
 }
 
 }  // namespace tolvane

@@ -26,7 +26,7 @@ public:
     Handle<ParticleSystem> researchingPS;
     Handle<SceneObject> researchingIcon;
     /// The player has seen its badge. The skill saves this.
-    bool newLabelShown = false;
+    bool NewLabelShown = false;
 
     AlchemistLabSkill& Skill() const;
     void SetupListeners();

@@ -36,17 +36,17 @@ std::string Store::GetUpgradeDescription() const {
 
 void Store::Save(SaveSettings& settings) {
     PurchasableBuilding::Save(settings);
-    settings.Write(MakeKey(ViewedLevelsKey), StoreView::Instance()->maxViewedItemLevels);
+    settings.Write(MakeKey(ViewedLevelsKey), StoreView::Instance()->MaxViewedItemLevels);
 }
 
 void Store::SaveNewGamePlus(SaveSettings& settings) {
     PurchasableBuilding::SaveNewGamePlus(settings);
-    settings.Write(MakeKey(ViewedLevelsKey), StoreView::Instance()->maxViewedItemLevels);
+    settings.Write(MakeKey(ViewedLevelsKey), StoreView::Instance()->MaxViewedItemLevels);
 }
 
 void Store::Load(SaveSettings& settings) {
     PurchasableBuilding::Load(settings);
-    auto& viewed = StoreView::Instance()->maxViewedItemLevels;
+    auto& viewed = StoreView::Instance()->MaxViewedItemLevels;
     if (settings.KeyExists(MakeKey(ViewedLevelsKey))) {
         viewed = settings.Read(MakeKey(ViewedLevelsKey), viewed);
     } else {

@@ -43,17 +43,17 @@ void StoreView::OnDisable() {
     if (Globals::IsQuittingOrReloading) return;
     ClearItems();
     activeTab_ = StoreTab::None;
-    for (auto& [category, level] : maxViewedItemLevels) level = StoreLevel();
+    for (auto& [category, level] : MaxViewedItemLevels) level = StoreLevel();
     StoreButton::Instance()->UpdateNewLabel();
 }
 
 int StoreView::ViewedLevel(ItemType category) const {
-    const auto found = maxViewedItemLevels.find(category);
-    return found != maxViewedItemLevels.end() ? found->second : 0;
+    const auto found = MaxViewedItemLevels.find(category);
+    return found != MaxViewedItemLevels.end() ? found->second : 0;
 }
 
 bool StoreView::AnyUnviewedItemLevels() const {
-    return std::ranges::any_of(maxViewedItemLevels, [](const auto& viewed) { return viewed.second < StoreLevel(); });
+    return std::ranges::any_of(MaxViewedItemLevels, [](const auto& viewed) { return viewed.second < StoreLevel(); });
 }
 
 void StoreView::OpenTab(StoreTab tab) {
@@ -80,7 +80,7 @@ void StoreView::UpdateTabButtons() {
 }
 
 void StoreView::SelectCategory(ItemType category) {
-    if (activeCategory_ && activeCategory_ != category) maxViewedItemLevels[*activeCategory_] = StoreLevel();
+    if (activeCategory_ && activeCategory_ != category) MaxViewedItemLevels[*activeCategory_] = StoreLevel();
     activeCategory_ = category;
     for (const auto& [type, button] : filterButtons)
         button->SetStyle(type == category ? theme::ChosenFilter : theme::Filter);

@@ -37,7 +37,7 @@ public:
     /// Stands in for the button while nothing is selected.
     Handle<SceneObject> selectionHint;
 
-    std::map<ItemType, int> maxViewedItemLevels{
+    std::map<ItemType, int> MaxViewedItemLevels{
         {ItemType::Helmet, 0}, {ItemType::ChestArmor, 0}, {ItemType::Pants, 0}, {ItemType::HandHeld, 0}};
 
     int ViewedLevel(ItemType category) const;

@@ -17,7 +17,7 @@ public:
     static constexpr int NumberOfRecruitableHeroes = 4;
 
     const std::vector<std::shared_ptr<Hero>>& RecruitableHeroes() const { return recruitableHeroes_; }
-    int MaxNumberOfHeroes() const { return BuildingLevel() + 1; }
+    int MaxNumberOfHeroes() const { return SaturatingAdd(BuildingLevel(), 1); }
     bool CanRecruitMoreHeroes() const;
     /// Calls the listener now, and whenever the answer of CanRecruitMoreHeroes may have changed.
     void WatchRoom(const Callback<>& listener);

@@ -253,7 +253,7 @@ void Hero::Save(SaveSettings& settings) const {
     settings.Write(MakeKey("Location"), location_);
     settings.Write(MakeKey("Experience"), experience_);
     settings.Write(MakeKey("Health"), Health());
-    settings.Write(MakeKey("EnemiesSlain"), enemiesSlain);
+    settings.Write(MakeKey("EnemiesSlain"), EnemiesSlain);
     settings.Write(MakeKey("Items"), itemIDs);
 }
 
@@ -264,7 +264,7 @@ void Hero::SaveHomeAndHealed(SaveSettings& settings) const {
 
 void Hero::Load(SaveSettings& settings) {
     location_ = settings.Read(MakeKey("Location"), LocationType::Castle);
-    enemiesSlain = settings.Read(MakeKey("EnemiesSlain"), 0);
+    EnemiesSlain = settings.Read(MakeKey("EnemiesSlain"), 0);
     for (auto& item : ItemFactory::CreateSavedItems(settings.Read(MakeKey("Items"), std::vector<int>{})))
         EquipItem(item);
     SetHealth(settings.Read(MakeKey("Health"), GetMaxHealth()));

@@ -12,19 +12,24 @@
 
 namespace tolvane {
 
+class Hero;
 class ResourceAmount;
 enum class LocationType : int;
+
+using HeroLocationChange = Event<Hero&, LocationType>;
+/// The hero and its new level.
+using HeroLevelChange = Event<Hero&, int>;
 
 /// One of the player's heroes, or an offer at the tavern. Its stats are never stored: they add up from its type, items,
 /// level, skills and the lab's research at every read. HeroFactory makes heroes; the castle owns and saves the
 /// recruited.
 class Hero final : public Being {
 public:
-    int enemiesSlain = 0;
+    int EnemiesSlain = 0;
 
     /// Raised whenever the location is set, changed or not.
-    Event<Hero&, LocationType> OnLocationChange;
-    Event<Hero&, int> OnLevelChange;
+    HeroLocationChange OnLocationChange;
+    HeroLevelChange OnLevelChange;
     Event<> OnExperienceChanged;
     /// Raised by the hospital when it heals this hero at once.
     Event<> OnInstantHealPotionUsed;

@@ -33,20 +33,24 @@ bool NamesUnknownHero(const BalancingCell& cell) {
 }
 
 template <class T>
-T Required(const Optional<T>& value, std::string_view what, HeroID heroID) {
-    if (!value) throw std::runtime_error(fmt::format("Failed to load {} for {}", what, EnumName(heroID)));
+T Required(const Optional<T>& value, std::string_view failure, HeroID heroID) {
+    if (!value) throw std::runtime_error(std::string(failure) + EnumName(heroID));
     return *value;
 }
 
 BaseHeroData ReadHero(const BalancingRow& row) {
     BaseHeroData data;
     data.heroID = static_cast<HeroID>(row["HeroID"].AsInt());
-    data.gender = Required(row["Gender"].TryEnum<Gender>(), "Gender", data.heroID);
-    for (std::size_t index = 0; index < data.skills.size(); ++index) {
-        data.skills[index] =
-            Required(row[fmt::format("Skill{}", index + 1)].TryEnum<HeroSkillID>(), "a skill", data.heroID);
-    }
-    data.exclusiveChestReward = Required(row["ExclusiveChestReward"].TryBool(), "chest exclusive status", data.heroID);
+    data.gender = Required(row["Gender"].TryEnum<Gender>(), "Failed to load Gender for ", data.heroID);
+    const auto readSkill = [&](const char* column) {
+        return Required(row[column].TryEnum<HeroSkillID>(), "Failed to load a skill for ", data.heroID);
+    };
+    data.skill1 = readSkill("Skill1");
+    data.skill2 = readSkill("Skill2");
+    data.skill3 = readSkill("Skill3");
+    data.skill4 = readSkill("Skill4");
+    data.exclusiveChestReward =
+        Required(row["ExclusiveChestReward"].TryBool(), "Failed to load chest exclusive status for ", data.heroID);
     data.portraitID = row["PortraitID"].AsInt();
     data.descriptionID = row["DescriptionID"].AsInt();
     data.baseAttack = row["BaseAttack"].AsInt();
@@ -114,9 +118,14 @@ int GetBaseHealth(HeroID heroID) {
 }
 
 std::shared_ptr<HeroSkill> GetSkill(HeroID heroID, int skillNumber) {
-    const auto& skills = DataOf(heroID).skills;
-    if (skillNumber < 1 || skillNumber > std::ssize(skills)) throw std::out_of_range("No such skill number");
-    return SkillManager::GetSkill(skills[skillNumber - 1]);
+    const BaseHeroData& data = DataOf(heroID);
+    switch (skillNumber) {
+        case 1: return SkillManager::GetSkill(data.skill1);
+        case 2: return SkillManager::GetSkill(data.skill2);
+        case 3: return SkillManager::GetSkill(data.skill3);
+        case 4: return SkillManager::GetSkill(data.skill4);
+        default: throw std::out_of_range("No such skill number");
+    }
 }
 
 std::shared_ptr<Hero> CreateHero(HeroID heroID, bool startingStuff) {

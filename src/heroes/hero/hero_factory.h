@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -30,7 +29,10 @@ struct BaseHeroData {
     int baseHealth = 0;
     int startingItemID = 0;
     /// In the order in which they are gained.
-    std::array<HeroSkillID, 4> skills{};
+    HeroSkillID skill1 = HeroSkillID::None;
+    HeroSkillID skill2 = HeroSkillID::None;
+    HeroSkillID skill3 = HeroSkillID::None;
+    HeroSkillID skill4 = HeroSkillID::None;
     std::int64_t recruitCost = 0;
     bool exclusiveChestReward = false;
 

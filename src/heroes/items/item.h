@@ -18,7 +18,7 @@ public:
     Item& operator=(const Item&) = delete;
 
     /// Set when an inventory row first shows it.
-    bool hasBeenSeen = false;
+    bool HasBeenSeen = false;
 
     ItemType Type() const { return type_; }
     const std::string& Icon() const { return icon_; }

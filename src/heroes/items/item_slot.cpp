@@ -1,20 +1,21 @@
 #include "heroes/items/item_slot.h"
 
+#include <array>
 #include <stdexcept>
 
 namespace tolvane {
 
+namespace {
+
+/// What fits, by ItemSlotType.
+constexpr std::array itemTypeCompatibility{ItemType::Helmet, ItemType::ChestArmor, ItemType::Pants,   ItemType::Gloves,
+                                           ItemType::Boots,  ItemType::HandHeld,   ItemType::HandHeld};
+
+}  // namespace
+
 bool ItemExtensions::IsCompatible(ItemSlotType itemSlotType, ItemType itemType) {
-    switch (itemSlotType) {
-        case ItemSlotType::Helmet: return itemType == ItemType::Helmet;
-        case ItemSlotType::ChestArmor: return itemType == ItemType::ChestArmor;
-        case ItemSlotType::Pants: return itemType == ItemType::Pants;
-        case ItemSlotType::Gloves: return itemType == ItemType::Gloves;
-        case ItemSlotType::Boots: return itemType == ItemType::Boots;
-        case ItemSlotType::HandLeft:
-        case ItemSlotType::HandRight: return itemType == ItemType::HandHeld;
-    }
-    return false;
+    const auto slot = static_cast<std::size_t>(itemSlotType);
+    return slot < itemTypeCompatibility.size() && itemTypeCompatibility[slot] == itemType;
 }
 
 ItemSlot::ItemSlot(ItemSlotType slotType, std::shared_ptr<Item> item) : slotType_(slotType) {

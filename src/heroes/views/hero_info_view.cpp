@@ -61,7 +61,7 @@ void HeroInfoView::UpdateUI() {
 void HeroInfoView::SetDescription() {
     SetLocText(*storyText, GetHero().Description());
     SetLocText(*descriptionText,
-               Localization::Translate("HeroInfoView/EnemiesSlain", {{"AMOUNT", GetHero().enemiesSlain}}));
+               Localization::Translate("HeroInfoView/EnemiesSlain", {{"AMOUNT", GetHero().EnemiesSlain}}));
 }
 
 void HeroInfoView::SetSkills() {

@@ -17,8 +17,8 @@ void ItemListEntry::Init(std::shared_ptr<Item> item) {
     itemUI->showItemStats = false;
     itemUI->SetItem(item_);
     SetText();
-    if (!item_->hasBeenSeen) NewBadge({-12, -12}).Show(GetObject());
-    item_->hasBeenSeen = true;
+    if (!item_->HasBeenSeen) NewBadge({-12, -12}).Show(GetObject());
+    item_->HasBeenSeen = true;
 }
 
 void ItemListEntry::SetText() {

@@ -8,8 +8,11 @@
 namespace tolvane {
 
 class Item;
+class ItemListEntry;
 class ItemSlotUI;
 class ItemStatsUI;
+
+using OnItemListEntryClicked = Event<ItemListEntry&>;
 
 /// One inventory item in the equipment view's list. Showing an item here is what marks it as seen.
 class ItemListEntry : public Component {
@@ -18,7 +21,7 @@ public:
     Handle<Text> itemNameText;
     Handle<ItemStatsUI> itemStatsUI;
     Handle<Button> button;
-    Event<ItemListEntry&> OnClicked;
+    OnItemListEntryClicked OnClicked;
 
     void Init(std::shared_ptr<Item> item);
     const std::shared_ptr<Item>& GetItem() const { return item_; }

@@ -29,7 +29,7 @@ void ItemSlotUI::SetItem(std::shared_ptr<Item> item) {
 void ItemSlotUI::UpdateNewLabel() {
     const auto deservesBadge = [this](const std::shared_ptr<Item>& item) {
         return ItemExtensions::IsCompatible(itemSlotType_, item->Type()) &&
-               (alwaysShowNewLabel ? !item_ : !item->hasBeenSeen);
+               (alwaysShowNewLabel ? !item_ : !item->HasBeenSeen);
     };
     std::ranges::any_of(Castle::Instance()->ItemInventory, deservesBadge) ? SpawnNewLabel() : RemoveNewLabel();
 }

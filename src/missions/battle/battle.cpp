@@ -80,7 +80,7 @@ void Battle::OnHeroDeath(Being*, Being& victim) {
 void Battle::OnEnemyDeath(Being* attacker, Being& victim) {
     battleResult_.deadEnemies.push_back(std::static_pointer_cast<Enemy>(victim.shared_from_this()));
     ++deadEnemiesThisTurn_;
-    if (auto* hero = dynamic_cast<Hero*>(attacker)) hero->enemiesSlain = SaturatingAdd(hero->enemiesSlain, 1);
+    if (auto* hero = dynamic_cast<Hero*>(attacker)) hero->EnemiesSlain = SaturatingAdd(hero->EnemiesSlain, 1);
 }
 
 void Battle::ExecuteTurn() {

@@ -124,8 +124,7 @@ void SetUpCamera(PanAndZoom& camera, const CameraDefinition& definition) {
     camera.GetObject().SetPosition(definition.start);
     camera.panConstraints = definition.panLimits;
     camera.startSpan = definition.startSpan;
-    camera.closestSpan = definition.closestSpan;
-    camera.farthestSpan = definition.farthestSpan;
+    camera.zoomConstraints = {definition.closestSpan, definition.farthestSpan};
 }
 
 }  // namespace

@@ -138,7 +138,8 @@ void PanAndZoom::Zoom(float increment) {
 }
 
 void PanAndZoom::SetOrthographicSize(float size) {
-    mainCamera_->orthographicSize = glm::clamp(size, closestSpan * sizePerSpan_, farthestSpan * sizePerSpan_);
+    mainCamera_->orthographicSize =
+        glm::clamp(size, zoomConstraints.min * sizePerSpan_, zoomConstraints.max * sizePerSpan_);
     UpdateCameraColliderSize();
 }
 

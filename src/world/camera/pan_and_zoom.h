@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/foundation/min_max.h"
 #include "core/foundation/static_reference.h"
 #include "core/settings/full_rate_request.h"
 
@@ -20,8 +21,8 @@ public:
     float damping = 0.9f;
     /// Map units along the screen's shorter side, so that turning the screen keeps the scale.
     float startSpan = 14;
-    float closestSpan = 2;
-    float farthestSpan = 20;
+    /// The closest and the farthest span, in the same measure.
+    MinMax<float> zoomConstraints{2, 20};
     /// Change of the orthographic size for each pixel of pinch.
     float zoomMultiplier = 1;
     /// Covers the view, for the area sentries.

@@ -23,7 +23,11 @@ void ResourceEvent::OnCreate() {
 
 void ResourceEvent::Init(Vec2 position) {
     GetObject().SetPosition(position);
-    TweenMoveY(GetObject(), position.y + hoverDistance, hoverTime)
+    StartHover();
+}
+
+void ResourceEvent::StartHover() {
+    TweenMoveY(GetObject(), GetObject().Position().y + hoverDistance, hoverTime)
         .SetEase(Ease::InOutSine)
         .SetLoops(Forever, LoopType::Yoyo);
 }
@@ -37,8 +41,12 @@ Routine ResourceEvent::TimeOut() {
 void ResourceEvent::StartEvent() {
     missedEventRoutine_.Stop();
     ResourceEventManager::Instance()->ResourceEventStarted(*this);
-    AudioManager::Instance()->PlayOneShot(GetClipType());
+    PlaySound();
     OnStartEvent();
+}
+
+void ResourceEvent::PlaySound() const {
+    AudioManager::Instance()->PlayOneShot(GetClipType());
 }
 
 void ResourceEvent::StopEvent() {

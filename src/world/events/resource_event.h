@@ -32,6 +32,8 @@ protected:
     void HideBubble() { SetActive(false); }
 
 private:
+    void StartHover();
+    void PlaySound() const;
     Routine TimeOut();
 
     RoutineHandle missedEventRoutine_;

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/foundation/coroutine_manager.h"
 #include "core/helpers/text_extensions.h"
 #include "engine/canvas/text.h"
 #include "world/events/resource_event_manager.h"
@@ -21,16 +22,19 @@ void ResourceEventInfoBox::OnCreate() {
 void ResourceEventInfoBox::OnEventStarted() {
     const std::vector<ResourceEventWagon*> events = ResourceEventManager::Instance()->ActiveWagonEvents();
     if (events.empty()) return;
-    longest_ =
+    ResourceEventWagon* longest =
         std::ranges::max(events, {}, [](const ResourceEventWagon* event) { return event->GetTimer().SecondsLeft(); });
+    KillTimerRoutine();
     UpdateDescription();
-    UpdateTimerText();
     SetActive(true);
+    timerRoutine_ = CoroutineManager::StartCoroutine(TimerRoutine(longest));
 }
 
 void ResourceEventInfoBox::OnEventStopped() {
     UpdateDescription();
-    if (ResourceEventManager::Instance()->ActiveWagonEvents().empty()) SetActive(false);
+    if (!ResourceEventManager::Instance()->ActiveWagonEvents().empty()) return;
+    KillTimerRoutine();
+    SetActive(false);
 }
 
 void ResourceEventInfoBox::UpdateDescription() {
@@ -43,9 +47,15 @@ void ResourceEventInfoBox::UpdateDescription() {
     TextExtensions::SetLocText(*descriptionText, ResourceEventWagon::Describe(speed, resources));
 }
 
-void ResourceEventInfoBox::UpdateTimerText() {
-    const TimeSpan left = longest_ ? std::max(longest_->GetTimer().GetTimeLeft(), TimeSpan{}) : TimeSpan{};
-    timerText->SetText(fmt::format("{:02}.{:02}", SaturatingCast<int>(left.TotalSeconds()), left.Milliseconds() / 10));
+Routine ResourceEventInfoBox::TimerRoutine(Handle<ResourceEventWagon> event) {
+    // It runs on the shared host, to go on while the HUD is hidden, and so may outlive the box.
+    const Handle<Text> text = timerText;
+    while (text && event && !event->GetTimer().HasEnded()) {
+        const TimeSpan left = event->GetTimer().GetTimeLeft();
+        text->SetText(fmt::format("{:02}.{:02}", SaturatingCast<int>(left.TotalSeconds()), left.Milliseconds() / 10));
+        co_await NextFrame();
+    }
+    if (text) text->SetText("00.00");
 }
 
 }  // namespace tolvane

@@ -17,14 +17,14 @@ protected:
     void OnCreate() override;
 
 private:
-    void OnUpdate() override { UpdateTimerText(); }
     void OnEventStarted();
     void OnEventStopped();
     void UpdateDescription();
-    void UpdateTimerText();
+    /// Counts down the event's timer; the event goes when that ends.
+    Routine TimerRoutine(Handle<ResourceEventWagon> event);
+    void KillTimerRoutine() { timerRoutine_.Stop(); }
 
-    /// The event whose countdown is shown.
-    Handle<ResourceEventWagon> longest_;
+    RoutineHandle timerRoutine_;
 };
 
 SceneObject& ResourceEventInfoBoxLayout();

@@ -120,15 +120,22 @@ void Wagon::StartLeg(Location& from, Location& to, float elapsedTime) {
 }
 
 void Wagon::OnArrived() {
-    // The next leg makes up for the early arrival, so that the yield does not depend on the frame rate.
-    const float start = -pathTraverser->ArrivedEarlyBy();
-    if (!IsHeadingToCastle()) {
-        GoToCastle(start);
-        return;
-    }
+    IsHeadingToCastle() ? OnArrivedAtCastle() : OnArrivedAtResourceLocation();
+}
+
+void Wagon::OnArrivedAtCastle() {
     // It turns first, so that a save made by whoever hears of the gain cannot hold this trip a second time.
-    GoToResourceLocation(start);
+    GoToResourceLocation(NextLegStart());
     DepositResourcesToCastle();
+}
+
+void Wagon::OnArrivedAtResourceLocation() {
+    GoToCastle(NextLegStart());
+}
+
+/// The next leg makes up for the early arrival, so that the yield does not depend on the frame rate.
+float Wagon::NextLegStart() const {
+    return -pathTraverser->ArrivedEarlyBy();
 }
 
 void Wagon::DepositResourcesToCastle() {

@@ -82,6 +82,9 @@ private:
     void StartLeg(Location& from, Location& to, float elapsedTime);
     bool IsHeadingToCastle() const;
     void OnArrived();
+    void OnArrivedAtCastle();
+    void OnArrivedAtResourceLocation();
+    float NextLegStart() const;
     void DepositResourcesToCastle();
     void UpdateSpeed();
     void UpdateResourceEvent();

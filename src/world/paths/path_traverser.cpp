@@ -22,12 +22,12 @@ void PathTraverser::OnDestroy() {
 bool PathTraverser::SetupPathing(SceneObject& from, SceneObject& to) {
     const bool same = From.Get() == &from && To.Get() == &to;
     const bool reversed = From.Get() == &to && To.Get() == &from;
-    if (path_ && same && (routeRestored_ || !pathingUpdated_)) return true;
+    if (path_ && same && (routeRestored_ || !PathingUpdatedSinceLastPathCalculation)) return true;
 
     From = from;
     To = to;
     routeRestored_ = false;
-    if (path_ && reversed && !pathingUpdated_) {
+    if (path_ && reversed && !PathingUpdatedSinceLastPathCalculation) {
         path_->Reverse();
         return true;
     }

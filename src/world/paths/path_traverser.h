@@ -25,6 +25,8 @@ public:
     /// The ends of the last request.
     Handle<SceneObject> From;
     Handle<SceneObject> To;
+    /// Set when any road opens or closes, and never cleared: from then on every request searches anew.
+    bool PathingUpdatedSinceLastPathCalculation = false;
     /// Seconds that the present way takes, and that have been walked.
     float TraversalTime = 0;
     float ElapsedTime = 0;
@@ -74,7 +76,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnPathingUpdated() { pathingUpdated_ = true; }
+    void OnPathingUpdated() { PathingUpdatedSinceLastPathCalculation = true; }
     const Path& RequirePath() const;
     void PlaceAt(Vec2 position);
     Routine Move();
@@ -90,7 +92,6 @@ private:
     bool arriving_ = false;
     /// Counts starts and stops, to tell when a listener has replaced the move.
     unsigned moveNumber_ = 0;
-    bool pathingUpdated_ = false;
     bool routeRestored_ = false;
 };
 

@@ -13,10 +13,14 @@ namespace tolvane {
 
 void ResourceCounter::OnCreate() {
     Castle::Instance()->Resources[resourceType].ListenOnBalanceChanged(this, &ResourceCounter::OnBalanceChanged);
-    if (IAPButton) IAPButton->SetActive(false);
+    SetupIAPButton();
     if (!hideWhenLocked) return;
     UpdateActive();
     LocationManager::Instance()->OnResourceLocationExploited.AddListener(this, &ResourceCounter::UpdateActive);
+}
+
+void ResourceCounter::SetupIAPButton() {
+    if (IAPButton) IAPButton->SetActive(false);
 }
 
 void ResourceCounter::OnBalanceChanged() {

@@ -23,6 +23,7 @@ protected:
     void OnEnable() override { SetBalanceText(); }
 
 private:
+    void SetupIAPButton();
     void OnBalanceChanged();
 };
 

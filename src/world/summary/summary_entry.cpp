@@ -26,6 +26,11 @@ Optional<int> RowRank(ResourceType type) {
     }
 }
 
+Color YieldColor() {
+    const bool boosted = !ResourceEventManager::Instance()->ActiveWagonEvents().empty();
+    return boosted ? ResourceSummaryEntry::ResourceEventColor : Color::White();
+}
+
 }  // namespace
 
 void LocationSummaryEntry::OnCreate() {
@@ -81,14 +86,14 @@ void BuildingSummaryEntry::Init(Building& building) {
 
 void BuildingSummaryEntry::OnBuildingUpgraded() {
     cost = building_->GetUpgradeCost();
-    UpdateCostText();
+    UpdateLevelText();
 }
 
 void BuildingSummaryEntry::UpdateUpgradeIcon() {
     upgradeIcon->SetActive(building_->CanAfford());
 }
 
-void BuildingSummaryEntry::UpdateCostText() {
+void BuildingSummaryEntry::UpdateLevelText() {
     if (!building_) return;
     ShowLevel();
     costPlate->SetActive(cost.HasValue());
@@ -100,27 +105,30 @@ void ResourceSummaryEntry::Init(ResourceLocation& location) {
     Show(location);
     levelShield->sprite = location.GetShieldSprite();
     location.OnWagonPurchased.AddListener(this, &ResourceSummaryEntry::UpdateWagonText);
-    location.OnWagonPurchased.AddListener(this, &ResourceSummaryEntry::UpdateYieldTexts);
+    location.OnWagonPurchased.AddListener(this, &ResourceSummaryEntry::UpdateResourcesPerMinuteText);
     location.OnResourceLocationUpgradeAvailabilityChanged.AddListener(this, &ResourceSummaryEntry::UpdateUpgradeIcon);
     location.OnCachedResourcesUpdated.AddListener(this, &ResourceSummaryEntry::UpdateUI);
     UpdateUpgradeIcon();
     UpdateUI();
     UpdateWagonText();
-    CoroutineManager::RunNextFrame(Callback<>(this, &ResourceSummaryEntry::UpdateCostText));
+    CoroutineManager::RunNextFrame(Callback<>(this, &ResourceSummaryEntry::UpdateSubText));
 }
 
 void ResourceSummaryEntry::UpdateUI() {
     cost = location_->GetUpgradeCost();
-    UpdateYieldTexts();
-    UpdateCostText();
+    UpdateMainText();
+    UpdateResourcesPerMinuteText();
+    UpdateSubText();
     ShowLevel();
 }
 
-void ResourceSummaryEntry::UpdateYieldTexts() {
-    const bool boosted = !ResourceEventManager::Instance()->ActiveWagonEvents().empty();
-    mainText->color = resourcesPerMinuteText->color = boosted ? ResourceEventColor : Color::White();
+void ResourceSummaryEntry::UpdateMainText() {
+    mainText->color = YieldColor();
     TextExtensions::SetLocText(*mainText, location_->CachedResources().GetValue({}).ToSpriteText(" ", false));
+}
 
+void ResourceSummaryEntry::UpdateResourcesPerMinuteText() {
+    resourcesPerMinuteText->color = YieldColor();
     const double rate = location_->GetResourcesPerMinute().GetValue(0);
     const std::string amount = rate < 10 ? ToShortDecimal(rate, 1) : std::to_string(RoundToLong(rate));
     TextExtensions::SetLocText(
@@ -137,7 +145,7 @@ void ResourceSummaryEntry::UpdateUpgradeIcon() {
     upgradeIcon->SetActive(location_->CanAfford());
 }
 
-void ResourceSummaryEntry::UpdateCostText() {
+void ResourceSummaryEntry::UpdateSubText() {
     subText->SetActive(cost.HasValue());
     if (cost)
         TextExtensions::SetLocText(

@@ -51,7 +51,8 @@ public:
 private:
     void OnBuildingUpgraded();
     void UpdateUpgradeIcon();
-    void UpdateCostText() override;
+    void UpdateLevelText();
+    void UpdateCostText() override { UpdateLevelText(); }
 
     Handle<Building> building_;
 };
@@ -75,10 +76,12 @@ public:
 
 private:
     void UpdateUI();
-    void UpdateYieldTexts();
+    void UpdateMainText();
+    void UpdateResourcesPerMinuteText();
+    void UpdateSubText();
     void UpdateWagonText();
     void UpdateUpgradeIcon();
-    void UpdateCostText() override;
+    void UpdateCostText() override { UpdateSubText(); }
 
     Handle<ResourceLocation> location_;
 };

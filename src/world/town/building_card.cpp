@@ -24,9 +24,13 @@ Building& BuildingCard::GetBuilding() const {
     return dynamic_cast<Building&>(LocationManager::Instance()->GetLocation(buildingID));
 }
 
+bool BuildingCard::IsUnpurchasedPurchasableBuilding() const {
+    const auto* building = dynamic_cast<const PurchasableBuilding*>(&GetBuilding());
+    return building && !building->HasBeenPurchased();
+}
+
 PurchasableBuilding* BuildingCard::ForSale() const {
-    auto* building = dynamic_cast<PurchasableBuilding*>(&GetBuilding());
-    return building && !building->HasBeenPurchased() ? building : nullptr;
+    return IsUnpurchasedPurchasableBuilding() ? static_cast<PurchasableBuilding*>(&GetBuilding()) : nullptr;
 }
 
 void BuildingCard::OnCreate() {
@@ -48,7 +52,7 @@ void BuildingCard::SetupListeners() {
 void BuildingCard::UpdateUI() {
     TextExtensions::SetLocText(*buildingName, GetBuilding().LocationName());
     UpdatePurhcaseButton();
-    const bool forSale = ForSale() != nullptr;
+    const bool forSale = IsUnpurchasedPurchasableBuilding();
     buildingName->color = forSale ? NameForSale : SoldOut;
     background->color = buildingImage->color = forSale ? Color::White() : SoldOut;
 }

@@ -38,6 +38,7 @@ protected:
 
 private:
     Building& GetBuilding() const;
+    bool IsUnpurchasedPurchasableBuilding() const;
     /// The building, while it can still be bought.
     PurchasableBuilding* ForSale() const;
     void UpdatePurhcaseButton();

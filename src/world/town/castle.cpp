@@ -147,7 +147,7 @@ void Castle::SavePossessions(SaveSettings& settings, const ResourceAmount& balan
     settings.Write(MakeKey(PotionsKey), Potions);
 
     std::vector<ItemSave> items;
-    for (const auto& item : ItemInventory) items.push_back({item->ItemID(), item->hasBeenSeen});
+    for (const auto& item : ItemInventory) items.push_back({item->ItemID(), item->HasBeenSeen});
     settings.Write(MakeKey(ItemsKey), items);
 
     std::vector<HeroID> heroIDs;
@@ -180,7 +180,7 @@ void Castle::Load(SaveSettings& settings) {
     ItemInventory.clear();
     for (const ItemSave& saved : settings.Read<std::vector<ItemSave>>(MakeKey(ItemsKey))) {
         for (const std::shared_ptr<Item>& item : ItemFactory::CreateSavedItems({saved.itemID})) {
-            item->hasBeenSeen = saved.hasBeenSeen;
+            item->HasBeenSeen = saved.hasBeenSeen;
             ItemInventory.push_back(item);
         }
     }
