@@ -137,7 +137,7 @@ void Frame(benchmark::State& state) {
         game.driver.Frame();
         mostDrawCalls = std::max(mostDrawCalls, game.Draw().batches.size());
     };
-    camera.Zoom(-camera.farthestSpan * 2);
+    camera.Zoom(-camera.zoomConstraints.max * 2);
 
     const Location* busiest = nullptr;
     double longest = 0;
@@ -150,7 +150,7 @@ void Frame(benchmark::State& state) {
     // Marching figures are drawn anew as they move, so a party may well be busier than any place.
     const MissionLocation& mission = game.FarthestMission();
     game.SendParty();
-    camera.Zoom(-camera.farthestSpan * 2);
+    camera.Zoom(-camera.zoomConstraints.max * 2);
     game.driver.Wait(3);
     SceneObject& party = mission.GetTravelingHeroes().at(0)->GetObject();
     camera.PanCameraToThenFollow(party, 0);

@@ -75,7 +75,7 @@ void EnlistVeterans() {
             castle.ItemInventory.push_back(ItemFactory::CreateItemCopy(item->ItemID()));
             if (!hero->EquipItem(castle.ItemInventory.back())) castle.ItemInventory.pop_back();
         }
-        hero->enemiesSlain = Slain;
+        hero->EnemiesSlain = Slain;
         hero->HealFull();
     }
     for (const auto& item : ItemFactory::GetAllItemsUpToLevel(HighestItemLevel)) {
