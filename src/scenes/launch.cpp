@@ -33,8 +33,8 @@ void Launch(const LaunchOptions& options) {
         options.language.empty() ? Language::SimplifiedChinese : H::ParseEnum<Language>(options.language);
     DataFolder::Set(options.dataFolder);
     GameSettings::loadGameSettingsLocal();
-    Service<AudioMixer>().AddGroup(AudioManager::SFXGroup);
-    Service<AudioMixer>().AddGroup(AudioManager::MusicGroup);
+    Service<AudioMixer>().AddGroup(AudioManager::sfxGroup);
+    Service<AudioMixer>().AddGroup(AudioManager::musicGroup);
 
     constexpr char FirstSceneName[] = "Bootstrap";
     Runtime& runtime = Runtime::Get();

@@ -97,7 +97,7 @@ TEST_F(WidgetTest, TheSummaryComesWithTheSecondLocationAndItsBadgeOnlyOnce) {
     game.Restart();
     EXPECT_FALSE(badge());
     game.Tap("Summary");
-    EXPECT_EQ(SummaryMenu::Instance()->resourcesTab.container->GetObject().Children().size(), 2u);
+    EXPECT_EQ(SummaryMenu::Instance()->resourceSummaryContainer->GetObject().Children().size(), 2u);
     game.Tap("BuildingsTab");
     game.Back();
     EXPECT_FALSE(game.CanTap("BuildingsTab"));

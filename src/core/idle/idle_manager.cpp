@@ -17,7 +17,7 @@
 namespace tolvane {
 namespace {
 
-constexpr NotificationID IdleNotification{666};
+constexpr NotificationID notificationID{666};
 /// An absence must be longer than this to be reported.
 constexpr TimeSpan ReportThreshold = TimeSpan::FromMinutes(2);
 
@@ -63,12 +63,11 @@ void IdleManager::ScheduleIdleNotification() {
     std::string text = PlainTranslation("Notifications/Idle");
     Localization::RTLFix(text, false, true, true);
     NotificationsManager::SendNotification(NotificationChannel::Idle, PlainTranslation("Qeb"), text,
-                                           H::DeviceNow() + GameBalancer::Instance()->GetMaxIdleTime(),
-                                           IdleNotification);
+                                           H::DeviceNow() + GameBalancer::Instance()->GetMaxIdleTime(), notificationID);
 }
 
 void IdleManager::UnscheduleIdleNotification() {
-    NotificationsManager::CancelNotification(IdleNotification);
+    NotificationsManager::CancelNotification(notificationID);
 }
 
 void IdleManager::Save(SaveSettings& settings) {

@@ -8,7 +8,8 @@ namespace tolvane {
 
 void LoadingScreen::Show() {
     StopTweens();
-    for (Renderer* part : Parts()) part->color.a = 1;
+    for (Image* image : backgrounds) image->color.a = 1;
+    for (Text* text : texts) text->color.a = 1;
     SetBlocking(true);
     SetActive(true);
 }
@@ -20,7 +21,8 @@ void LoadingScreen::Hide(Optional<float> fadeTime) {
 
 Routine LoadingScreen::FadeOut(float time) {
     const Handle<LoadingScreen> self = this;
-    for (Renderer* part : Parts()) fades_.push_back(TweenFade(*part, 0, time));
+    for (Image* image : backgrounds) backgroundTweens_.push_back(TweenFade(*image, 0, time));
+    for (Text* text : texts) textTweens_.push_back(TweenFade(*text, 0, time));
     SetBlocking(false);
     co_await Seconds(time + 0.5f);
     if (self) SetActive(false);
@@ -28,18 +30,14 @@ Routine LoadingScreen::FadeOut(float time) {
 
 void LoadingScreen::StopTweens() {
     routine_.Stop();
-    for (Tween& fade : fades_) fade.Kill();
-    fades_.clear();
+    for (std::vector<Tween>* tweens : {&backgroundTweens_, &textTweens_}) {
+        for (Tween& tween : *tweens) tween.Kill();
+        tweens->clear();
+    }
 }
 
 void LoadingScreen::SetBlocking(bool blocking) {
     if (RectTransform* rect = GetObject().GetRect()) rect->blocksPointer = blocking;
-}
-
-std::vector<Renderer*> LoadingScreen::Parts() const {
-    std::vector<Renderer*> parts(backgrounds.begin(), backgrounds.end());
-    parts.insert(parts.end(), texts.begin(), texts.end());
-    return parts;
 }
 
 }  // namespace tolvane

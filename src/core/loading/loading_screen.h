@@ -28,9 +28,9 @@ private:
     void StopTweens();
     /// A cover that has begun to fade no longer swallows taps.
     void SetBlocking(bool blocking);
-    std::vector<Renderer*> Parts() const;
 
-    std::vector<Tween> fades_;
+    std::vector<Tween> backgroundTweens_;
+    std::vector<Tween> textTweens_;
     RoutineHandle routine_;
 };
 

@@ -16,8 +16,8 @@ namespace {
 
 struct Player {
     Guid id = Guid::NewGuid();
-    double totalPlayedTimeLastSave = 0;
-    DateTime lastSavedTime = H::DeviceNow();
+    double TotalPlayedTimeLastSave = 0;
+    DateTime LastSavedTime = H::DeviceNow();
 };
 
 ProcessWide<std::optional<Player>> player;
@@ -35,7 +35,7 @@ Guid PlayerData::PlayerID() {
 
 double PlayerData::TotalPlayedTime() {
     const Player& player = GetPlayer();
-    return player.totalPlayedTimeLastSave + std::max((H::DeviceNow() - player.lastSavedTime).TotalSeconds(), 0.0);
+    return player.TotalPlayedTimeLastSave + std::max((H::DeviceNow() - player.LastSavedTime).TotalSeconds(), 0.0);
 }
 
 void PlayerData::OnCreate() {
@@ -49,12 +49,12 @@ TimeSpan PlayerData::GetSavedPlayedTime(const SaveSettings& settings) const {
 
 void PlayerData::Save(SaveSettings& settings) {
     Player& player = GetPlayer();
-    player.totalPlayedTimeLastSave = TotalPlayedTime();
-    player.lastSavedTime = H::DeviceNow();
+    player.TotalPlayedTimeLastSave = TotalPlayedTime();
+    player.LastSavedTime = H::DeviceNow();
 
     settings.Write(MakeKey("FirebaseID"), SettingsManager::GetUserGuid());
     settings.Write(MakeKey("PlayerID"), player.id.ToString());
-    settings.Write(MakeKey("TotalPlayedTime"), player.totalPlayedTimeLastSave);
+    settings.Write(MakeKey("TotalPlayedTime"), player.TotalPlayedTimeLastSave);
     settings.Write(MakeKey("RebirthSettingUsed"), RebirthSettingUsed);
     settings.Write(MakeKey("LastSaveVersion"), build_settings::Version);
     settings.Write(MakeKey("TotalNumberOfPurchases"), TotalNumberOfPurchases);
@@ -65,13 +65,13 @@ void PlayerData::Load(SaveSettings& settings) {
     Player& player = GetPlayer();
     LoadedUserID = settings.Read<std::string>(MakeKey("FirebaseID"));
     player.id = Guid::Parse(settings.Read(MakeKey("PlayerID"), player.id.ToString()));
-    player.totalPlayedTimeLastSave = settings.Read(MakeKey("TotalPlayedTime"), 0.0);
+    player.TotalPlayedTimeLastSave = settings.Read(MakeKey("TotalPlayedTime"), 0.0);
     RebirthSettingUsed = settings.Read(MakeKey("RebirthSettingUsed"), false);
     LastSaveVersion = settings.Read(MakeKey("LastSaveVersion"), std::string(build_settings::Version));
     TotalNumberOfPurchases = settings.Read(MakeKey("TotalNumberOfPurchases"), 0);
     RedeemedCodes = settings.Read<std::vector<std::string>>(MakeKey("RedeemedCodes"));
 
-    player.lastSavedTime = H::DeviceNow();
+    player.LastSavedTime = H::DeviceNow();
     H::printAndLogToCrashReport(
         fmt::format("Save Data From: {} - Current Version: {}", *LastSaveVersion, build_settings::Version));
 }

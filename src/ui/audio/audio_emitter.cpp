@@ -7,7 +7,7 @@
 namespace tolvane {
 
 AudioEmitter::AudioEmitter() : source(Service<AudioMixer>()) {
-    source.SetGroup(AudioManager::SFXGroup);
+    source.SetGroup(AudioManager::sfxGroup);
 }
 
 }  // namespace tolvane

@@ -71,8 +71,8 @@ void AudioManager::OnCreate() {
 
 void AudioManager::InitAudioMixer() {
     AudioMixer& mixer = Service<AudioMixer>();
-    mixer.AddGroup(SFXGroup);
-    mixer.AddGroup(MusicGroup);
+    mixer.AddGroup(sfxGroup);
+    mixer.AddGroup(musicGroup);
     SettingsManager::SetAudioToPreferences();
     mixer.SetFloat("SFX Pitch", GameSettings::get().sfxPitch);
     mixer.SetFloat("Music Pitch", GameSettings::get().musicPitch);
@@ -115,8 +115,12 @@ AudioEmitter& AudioManager::ClaimPlayAtLocationAudioSource() {
 
 Routine AudioManager::CheckPlayAtLocationFinished(Handle<AudioEmitter> emitter) {
     while (emitter->source.IsPlaying()) co_await Seconds(1);
-    playAtLocationAudioSourcePool_.push_back(emitter);
-    emitter->SetActive(false);
+    ReturnPlayAtLocationAudioSource(*emitter);
+}
+
+void AudioManager::ReturnPlayAtLocationAudioSource(AudioEmitter& emitter) {
+    playAtLocationAudioSourcePool_.emplace_back(emitter);
+    emitter.SetActive(false);
 }
 
 void AudioManager::PlayIfNotPlaying(ClipType clipType) {
@@ -132,34 +136,38 @@ void AudioManager::PlayMusic(ClipType music) {
     if (music == currentlyPlayingMusic_) return;
     const std::string clip = GetClip(music);
     FadeOutAllPlayingMusicSources();
-    Music& piece = GetMusicSource(clip);
-    piece.fade.Stop();
-    piece.fade = StartRoutine(FadeIn(piece.emitter));
+    AudioEmitter& emitter = GetMusicSource(clip);
+    StopFadeRoutine(emitter);
+    fadeRoutines_[&emitter] = StartRoutine(FadeIn(emitter));
     currentlyPlayingMusic_ = music;
 }
 
-AudioManager::Music& AudioManager::GetMusicSource(const std::string& clip) {
-    Music& piece = musicSources_[clip];
-    if (piece.emitter) return piece;
-    piece.emitter = SpawnSource();
-    AudioSource& source = piece.emitter->source;
-    source.SetGroup(MusicGroup);
+AudioEmitter& AudioManager::GetMusicSource(const std::string& clip) {
+    Handle<AudioEmitter>& emitter = musicSources_[clip];
+    if (emitter) return *emitter;
+    emitter = SpawnSource();
+    AudioSource& source = emitter->source;
+    source.SetGroup(musicGroup);
     source.SetVolume(0);
     source.SetClip(clip);
     source.SetLoop(true);
     source.Play();
     source.Pause();
-    return piece;
+    return *emitter;
 }
 
 void AudioManager::FadeOutAllPlayingMusicSources() {
-    for (auto& [clip, piece] : musicSources_) {
+    for (auto& [clip, emitter] : musicSources_) {
         // Also for a piece that is still waiting for its first frame.
-        piece.fade.Stop();
-        if (!piece.emitter->source.IsPlaying()) continue;
-        piece.fade = StartRoutine(FadeOut(piece.emitter));
+        StopFadeRoutine(*emitter);
+        if (!emitter->source.IsPlaying()) continue;
+        fadeRoutines_[emitter.Get()] = StartRoutine(FadeOut(emitter));
         StartUnload(clip);
     }
+}
+
+void AudioManager::StopFadeRoutine(const AudioEmitter& emitter) {
+    fadeRoutines_[&emitter].Stop();
 }
 
 Routine AudioManager::FadeIn(Handle<AudioEmitter> emitter) {

@@ -17,8 +17,8 @@ class AudioEmitter;
 /// AudioEmitter. A clip is held in memory only for a while after it was last played.
 class AudioManager : public Component, public SceneSingleton<AudioManager> {
 public:
-    static constexpr const char* SFXGroup = "SFX";
-    static constexpr const char* MusicGroup = "Music";
+    static constexpr const char* sfxGroup = "SFX";
+    static constexpr const char* musicGroup = "Music";
 
     /// Interchangeable clips for each type.
     std::map<ClipType, std::vector<std::string>> audioClips;
@@ -47,16 +47,12 @@ protected:
     void OnCreate() override;
 
 private:
-    struct Music {
-        Handle<AudioEmitter> emitter;
-        RoutineHandle fade;
-    };
-
     void InitAudioMixer();
     AudioEmitter& SpawnSource();
 
-    Music& GetMusicSource(const std::string& clip);
+    AudioEmitter& GetMusicSource(const std::string& clip);
     void FadeOutAllPlayingMusicSources();
+    void StopFadeRoutine(const AudioEmitter& emitter);
     Routine FadeIn(Handle<AudioEmitter> emitter);
     Routine FadeOut(Handle<AudioEmitter> emitter);
     Routine Fade(Handle<AudioEmitter> emitter, float target);
@@ -66,12 +62,14 @@ private:
     Routine UnloadRoutine(std::string clip);
 
     AudioEmitter& ClaimPlayAtLocationAudioSource();
+    void ReturnPlayAtLocationAudioSource(AudioEmitter& emitter);
     Routine CheckPlayAtLocationFinished(Handle<AudioEmitter> emitter);
 
     Handle<AudioEmitter> audioSource_;
     std::vector<Handle<AudioEmitter>> playAtLocationAudioSourcePool_;
     std::map<ClipType, Handle<AudioEmitter>> audioSources_;
-    std::map<std::string, Music> musicSources_;
+    std::map<std::string, Handle<AudioEmitter>> musicSources_;
+    std::map<const AudioEmitter*, RoutineHandle> fadeRoutines_;
     std::map<std::string, RoutineHandle> unloadRoutines_;
     ClipType currentlyPlayingMusic_ = ClipType::None;
 };

@@ -14,37 +14,48 @@ constexpr float PollSeconds = 2;
 
 }  // namespace
 
-void AdjustPositionForIphoneX::OrientationChanged(ScreenOrientation newOrientation) {
-    const bool underNotch = std::ranges::count(doOnScreenOrientations, newOrientation) > 0;
-    RectTransform::Of(GetObject()).SetAnchoredPosition(underNotch ? iphoneXPosition : originalPosition);
+void AdjustPositionForIphoneX::orientationChanged(ScreenOrientation newOrientation) {
+    if (std::ranges::count(doOnScreenOrientations, newOrientation) > 0) {
+        applyiPhoneX();
+    } else {
+        applyOriginal();
+    }
+}
+
+void AdjustPositionForIphoneX::applyiPhoneX() {
+    RectTransform::Of(GetObject()).SetAnchoredPosition(iphoneXPosition);
+}
+
+void AdjustPositionForIphoneX::applyOriginal() {
+    RectTransform::Of(GetObject()).SetAnchoredPosition(originalPosition);
 }
 
 void ExecuteOnOrientationChangeSystem::OnStart() {
     const auto adjusters = Runtime::Get().FindAll<AdjustPositionForIphoneX>(true);
     adjustPositions_.assign(adjusters.begin(), adjusters.end());
-    UpdateCurrentScreenOrientation();
-    UpdateAll(true);
+    updateCurrentScreenOrientation();
+    updateAll(true);
     StartRoutine(Poll());
 }
 
 Routine ExecuteOnOrientationChangeSystem::Poll() {
     for (;;) {
         co_await Seconds(PollSeconds);
-        UpdateOrientationAndCallChanged();
+        updateOrientationAndCallChanged();
     }
 }
 
-void ExecuteOnOrientationChangeSystem::UpdateOrientationAndCallChanged() {
+void ExecuteOnOrientationChangeSystem::updateOrientationAndCallChanged() {
     if (!IsActiveInScene()) return;
-    UpdateCurrentScreenOrientation();
-    UpdateAll(false);
+    updateCurrentScreenOrientation();
+    updateAll(false);
 }
 
-void ExecuteOnOrientationChangeSystem::UpdateAll(bool force) {
+void ExecuteOnOrientationChangeSystem::updateAll(bool force) {
     if (!force && screenOrientation_ == screenOrientationLastValue_) return;
     DebugLog::Warning("Screen orientation changed. Orientation: " + EnumName(screenOrientation_));
     for (AdjustPositionForIphoneX* adjuster : adjustPositions_) {
-        if (HasIOSNotch && adjuster) adjuster->OrientationChanged(screenOrientation_);
+        if (HasIOSNotch && adjuster) adjuster->orientationChanged(screenOrientation_);
     }
     OnScreenOrientationChanged.Invoke(HasIOSNotch, screenOrientation_);
     screenOrientationLastValue_ = screenOrientation_;

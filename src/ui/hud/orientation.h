@@ -17,7 +17,9 @@ public:
     Vec2 iphoneXPosition{0, 0};
     std::vector<ScreenOrientation> doOnScreenOrientations;
 
-    void OrientationChanged(ScreenOrientation newOrientation);
+    void orientationChanged(ScreenOrientation newOrientation);
+    void applyiPhoneX();
+    void applyOriginal();
 };
 
 /// Looks at the screen's orientation every two seconds and tells those who care about the notch when it has changed.
@@ -27,9 +29,9 @@ public:
     /// With whether there is a notch; once at the start, and then on every change.
     Event<bool, ScreenOrientation> OnScreenOrientationChanged;
 
-    void UpdateOrientationAndCallChanged();
-    void UpdateCurrentScreenOrientation() { screenOrientation_ = Screen::Get().Orientation(); }
-    void UpdateAll(bool force);
+    void updateOrientationAndCallChanged();
+    void updateCurrentScreenOrientation() { screenOrientation_ = Screen::Get().Orientation(); }
+    void updateAll(bool force);
 
 protected:
     void OnStart() override;

@@ -28,12 +28,17 @@ void CulledObject::SetupCullingGroup() {
 
 void CulledObject::OnEnable() {
     if (cullingGroup_) cullingGroup_->SetEnabled(true);
-    if (!isStatic) moveRoutine_ = StartRoutine(MoveRoutine());
+    if (!isStatic) StartMoveRoutine();
 }
 
 void CulledObject::OnDisable() {
     if (cullingGroup_) cullingGroup_->SetEnabled(false);
-    moveRoutine_.Stop();
+    StopMoveRoutine();
+}
+
+void CulledObject::StartMoveRoutine() {
+    StopMoveRoutine();
+    moveRoutine_ = StartRoutine(MoveRoutine());
 }
 
 Routine CulledObject::MoveRoutine() {

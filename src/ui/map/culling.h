@@ -32,6 +32,8 @@ protected:
 private:
     Vec2 Center() const { return Vec2(GetObject().Position()) + offset; }
     void SetupCullingGroup();
+    void StartMoveRoutine();
+    void StopMoveRoutine() { moveRoutine_.Stop(); }
     Routine MoveRoutine();
 
     std::unique_ptr<CullingGroup> cullingGroup_;

@@ -63,7 +63,7 @@ void Message::AppendEnding() {
     AppendFade(0, fadeOutTime);
     mainSequence_.OnComplete([this] {
         GetObject().Destroy();
-        OnMessageFadeOut(location);
+        OnFadeOut();
     });
 }
 

@@ -41,6 +41,7 @@ private:
     /// Fades all parts side by side; an opacity of 1 is each part's full strength.
     void AppendFade(float opacity, float seconds);
     void AppendEnding();
+    void OnFadeOut() { OnMessageFadeOut(location); }
 
     float secondsOnScreen_ = 0;
     Handle<SceneObject> context_;

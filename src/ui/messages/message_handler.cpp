@@ -4,9 +4,7 @@ namespace tolvane {
 
 namespace {
 
-void ShowTestMessage(MessageType type) {
-    MessageHandler::ShowMessage("Test Message - " + EnumName(type), type, MessageLocation::TopLeft, 7);
-}
+constexpr float TestMessageSeconds = 7;
 
 }  // namespace
 
@@ -42,15 +40,15 @@ void MessageHandler::MessageDone(MessageLocation messageLocation) {
 }
 
 void MessageHandler::ShowTestMessageNormal() {
-    ShowTestMessage(MessageType::Normal);
+    ShowMessage("Test Message - Normal", MessageType::Normal, MessageLocation::TopLeft, TestMessageSeconds);
 }
 
 void MessageHandler::ShowTestMessageWarning() {
-    ShowTestMessage(MessageType::Warning);
+    ShowMessage("Test Message - Warning", MessageType::Warning, MessageLocation::TopLeft, TestMessageSeconds);
 }
 
 void MessageHandler::ShowTestMessageError() {
-    ShowTestMessage(MessageType::Error);
+    ShowMessage("Test Message - Error", MessageType::Error, MessageLocation::TopLeft, TestMessageSeconds);
 }
 
 }  // namespace tolvane

@@ -7,17 +7,18 @@ namespace tolvane {
 
 namespace {
 
-Node SummaryTab(SummaryMenu::Tab& tab, std::string name, std::string_view term) {
-    const Widget<Button> button = TabButton(std::move(name), term).Bind(tab.button);
+Node SummaryTab(std::string name, std::string_view term, Handle<Button>& tabButton, Handle<Image>& image,
+                Handle<Text>& text) {
+    const Widget<Button> button = TabButton(std::move(name), term).Bind(tabButton);
     button->SetStyle(theme::Still);
-    tab.image = button.GetObject().Get<Image>();
-    tab.image->sprite = Sprite::Get(theme::SelectedTab.normal);
-    tab.text = button.GetObject().GetInChildren<Text>();
+    image = button.GetObject().Get<Image>();
+    image->sprite = Sprite::Get(theme::SelectedTab.normal);
+    text = button.GetObject().GetInChildren<Text>();
     return button;
 }
 
-Node Rows(SummaryMenu::Tab& tab) {
-    return Column().BindRect(tab.container).FillWidth().At(Anchor::TopLeft).Gap(8);
+Node Rows(Handle<RectTransform>& container) {
+    return Column().BindRect(container).FillWidth().At(Anchor::TopLeft).Gap(8);
 }
 
 }  // namespace
@@ -36,13 +37,16 @@ SceneObject& SummaryPanelLayout(SummaryMenu& menu) {
     return root.Children({
         MenuFrame(Term(theme::Title, "Interface/Summary"), {
             Row({
-                SummaryTab(menu.resourcesTab, "ResourcesTab", "Interface/Summary/Resources"),
-                SummaryTab(menu.heroesTab, "PartiesTab", "Interface/Summary/Heroes"),
-                SummaryTab(menu.buildingsTab, "BuildingsTab", "Interface/Summary/Buildings"),
+                SummaryTab("ResourcesTab", "Interface/Summary/Resources",
+                           menu.resourcesTabButton, menu.resourcesTabImage, menu.resourcesTabText),
+                SummaryTab("PartiesTab", "Interface/Summary/Heroes",
+                           menu.heroesTabButton, menu.heroesTabImage, menu.heroesTabText),
+                SummaryTab("BuildingsTab", "Interface/Summary/Buildings",
+                           menu.buildingsTabButton, menu.buildingsTabImage, menu.buildingsTabText),
             }).Gap(6).FillWidth().Margin({12, 0, 12, -16}),
-            Inset(VerticalScroll(Rows(menu.resourcesTab)).Bind(menu.summaryScroll).FillHeight().Children({
-                Rows(menu.heroesTab),
-                Rows(menu.buildingsTab),
+            Inset(VerticalScroll(Rows(menu.resourceSummaryContainer)).Bind(menu.summaryScroll).FillHeight().Children({
+                Rows(menu.heroSummaryContainer),
+                Rows(menu.buildingsSummaryContainer),
             })).FillHeight().Children({
                 EmptyNote("icons/home", "Interface/Summary/NoParties").Bind(menu.emptyNote),
             }),

@@ -28,8 +28,8 @@ namespace {
 constexpr std::size_t LocationsToShowButton = 2;
 
 template <class Entry>
-Entry& SpawnRow(PrefabID id, const SummaryMenu::Tab& tab) {
-    return *PrefabManager::Instance()->SpawnPrefab<Entry>(id, &tab.container->GetObject());
+Entry& SpawnRow(PrefabID id, const RectTransform& container) {
+    return *PrefabManager::Instance()->SpawnPrefab<Entry>(id, &container.GetObject());
 }
 
 /// The first row whose getter gives the subject.
@@ -45,12 +45,26 @@ void RemoveRow(std::vector<Handle<Entry>>& rows, Entry& row) {
     row.GetObject().Destroy();
 }
 
+void SetTabEnabled(RectTransform& container, Image& image, Text& text) {
+    container.SetActive(true);
+    image.sprite = Sprite::Get(theme::SelectedTab.normal);
+    image.color = Color::White();
+    text.color = Color::White();
+}
+
+void SetTabDisabled(RectTransform& container, Image& image, Text& text) {
+    container.SetActive(false);
+    image.sprite = Sprite::Get(theme::Tab.normal);
+    image.color = theme::ClosedTab;
+    text.color = theme::ClosedTabCaption;
+}
+
 }  // namespace
 
 void SummaryMenu::OnCreate() {
-    resourcesTab.button->OnClick.AddListener(this, &SummaryMenu::OpenResourceSummaryTab);
-    heroesTab.button->OnClick.AddListener(this, &SummaryMenu::OpenHeroesSummaryTab);
-    buildingsTab.button->OnClick.AddListener(this, &SummaryMenu::OpenBuildingsSummaryTab);
+    resourcesTabButton->OnClick.AddListener(this, &SummaryMenu::OpenResourceSummaryTab);
+    heroesTabButton->OnClick.AddListener(this, &SummaryMenu::OpenHeroesSummaryTab);
+    buildingsTabButton->OnClick.AddListener(this, &SummaryMenu::OpenBuildingsSummaryTab);
     closeButton->OnClick.AddListener(this, &SummaryMenu::Close);
     menuButton->SetActive(false);
     LocationManager::Instance()->OnResourceLocationExploited.AddListener(this,
@@ -71,26 +85,25 @@ void SummaryMenu::Close() {
     handler->DisableElement();
 }
 
-void SummaryMenu::OpenTab(const Tab& chosen) {
-    summaryScroll->content = chosen.container;
+void SummaryMenu::OpenTab(RectTransform& chosen) {
+    summaryScroll->content = chosen;
     summaryScroll->velocity = {0, 0};
-    for (const Tab* tab : {&resourcesTab, &heroesTab, &buildingsTab}) {
-        const bool open = tab == &chosen;
-        tab->container->SetActive(open);
-        tab->image->sprite = Sprite::Get((open ? theme::SelectedTab : theme::Tab).normal);
-        tab->image->color = open ? Color::White() : theme::ClosedTab;
-        tab->text->color = open ? Color::White() : theme::ClosedTabCaption;
-    }
+    const auto update = [&chosen](RectTransform& container, Image& image, Text& text) {
+        (&container == &chosen ? SetTabEnabled : SetTabDisabled)(container, image, text);
+    };
+    update(*resourceSummaryContainer, *resourcesTabImage, *resourcesTabText);
+    update(*heroSummaryContainer, *heroesTabImage, *heroesTabText);
+    update(*buildingsSummaryContainer, *buildingsTabImage, *buildingsTabText);
     UpdateEmptyNote();
 }
 
 void SummaryMenu::UpdateEmptyNote() {
-    emptyNote->SetActive(heroesTab.container->GetObject().IsActiveSelf() && heroSummaryEntries_.empty());
+    emptyNote->SetActive(heroSummaryContainer->GetObject().IsActiveSelf() && heroSummaryEntries_.empty());
 }
 
 void SummaryMenu::OnResourceLocationExploited(ResourceLocation& location) {
     location.OnResourceLocationUpgradeAvailabilityChanged.AddListener(this, &SummaryMenu::UpdateUpgradeIcon);
-    auto& row = SpawnRow<ResourceSummaryEntry>(PrefabID::ResourceSummaryEntry, resourcesTab);
+    auto& row = SpawnRow<ResourceSummaryEntry>(PrefabID::ResourceSummaryEntry, *resourceSummaryContainer);
     row.Init(location);
     resourceSummaryEntries_.emplace_back(row);
     SortResourceSummary();
@@ -116,7 +129,7 @@ void SummaryMenu::AddTravelingHeroes(TravelingHeroes& party) {
         return;
     }
     ReportDuplicatedHeroes(party);
-    auto& row = SpawnRow<HeroSummaryEntry>(PrefabID::HeroSummaryEntry, heroesTab);
+    auto& row = SpawnRow<HeroSummaryEntry>(PrefabID::HeroSummaryEntry, *heroSummaryContainer);
     row.Init(party);
     heroSummaryEntries_.emplace_back(row);
     UpdateEmptyNote();
@@ -144,7 +157,7 @@ void SummaryMenu::RemoveTravelingHeroes(const TravelingHeroes& party) {
 
 void SummaryMenu::AddBuilding(Building& building) {
     building.OnBuildingUpgradeAvailabilityChanged.AddListener(this, &SummaryMenu::UpdateUpgradeIcon);
-    auto& row = SpawnRow<BuildingSummaryEntry>(PrefabID::BuildingSummaryEntry, buildingsTab);
+    auto& row = SpawnRow<BuildingSummaryEntry>(PrefabID::BuildingSummaryEntry, *buildingsSummaryContainer);
     row.Init(building);
     buildingSummaryEntries_.emplace_back(row);
 }

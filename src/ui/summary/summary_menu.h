@@ -24,17 +24,20 @@ class UiElementTweenedHandler;
 /// among the managers, so that it loads before the locations report themselves and knows whether its badge was shown.
 class SummaryMenu : public Component, public SceneSingleton<SummaryMenu>, public IPersistent {
 public:
-    struct Tab {
-        Handle<Button> button;
-        Handle<Image> image;
-        Handle<Text> text;
-        /// Holds the tab's rows.
-        Handle<RectTransform> container;
-    };
+    Handle<Button> resourcesTabButton;
+    Handle<Image> resourcesTabImage;
+    Handle<Text> resourcesTabText;
+    Handle<Button> heroesTabButton;
+    Handle<Image> heroesTabImage;
+    Handle<Text> heroesTabText;
+    Handle<Button> buildingsTabButton;
+    Handle<Image> buildingsTabImage;
+    Handle<Text> buildingsTabText;
+    // Each holds the rows of one tab.
+    Handle<RectTransform> resourceSummaryContainer;
+    Handle<RectTransform> heroSummaryContainer;
+    Handle<RectTransform> buildingsSummaryContainer;
 
-    Tab resourcesTab;
-    Tab heroesTab;
-    Tab buildingsTab;
     Handle<ScrollView> summaryScroll;
     /// Shown on the heroes tab while no party is out.
     Handle<SceneObject> emptyNote;
@@ -44,9 +47,9 @@ public:
 
     void Open();
     void Close();
-    void OpenResourceSummaryTab() { OpenTab(resourcesTab); }
-    void OpenHeroesSummaryTab() { OpenTab(heroesTab); }
-    void OpenBuildingsSummaryTab() { OpenTab(buildingsTab); }
+    void OpenResourceSummaryTab() { OpenTab(*resourceSummaryContainer); }
+    void OpenHeroesSummaryTab() { OpenTab(*heroSummaryContainer); }
+    void OpenBuildingsSummaryTab() { OpenTab(*buildingsSummaryContainer); }
 
     void OnResourceLocationExploited(ResourceLocation& location);
     void SortResourceSummary();
@@ -70,7 +73,7 @@ protected:
     void OnCreate() override;
 
 private:
-    void OpenTab(const Tab& chosen);
+    void OpenTab(RectTransform& chosen);
     void UpdateEmptyNote();
     void ReportDuplicatedHeroes(const TravelingHeroes& party) const;
 

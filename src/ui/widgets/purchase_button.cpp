@@ -72,7 +72,7 @@ bool PurchaseButton::ShouldBeInteractable() {
 void PurchaseButton::UpdateButton() {
     UpdateCost();
     UpdateText();
-    button->SetInteractable(ShouldBeInteractable());
+    UpdateInteractable();
     UpdateHidden();
 }
 
@@ -107,6 +107,10 @@ std::string PurchaseButton::Shown(const std::string& label) const {
 
 std::string PurchaseButton::Sized(const std::string& label) const {
     return maintainLabelFontSize ? StringExtensions::ToSize(label, fontSize) : label;
+}
+
+void PurchaseButton::UpdateInteractable() {
+    button->SetInteractable(ShouldBeInteractable());
 }
 
 void PurchaseButton::UpdateHidden() {

@@ -91,6 +91,7 @@ protected:
 private:
     std::string Shown(const std::string& label) const;
     std::string Sized(const std::string& label) const;
+    void UpdateInteractable();
     void UpdateHidden();
     void OnButtonClick();
     void OnBalanceChanged();
