@@ -74,8 +74,10 @@ void DesktopLoop::Turn() {
     runtime.Step(played);
     Service<AudioMixer>().Update(played);
     HonourScreenRequests();
-    // A new scene has yet to start. Drawing it would load pictures for a view that nobody gets to see.
-    if (runtime.SceneName() != scene && !list_.batches.empty()) {
+    // A new scene has yet to start, and drawing it would load pictures for a view that nobody gets to see. Only one
+    // that relieves a blank scene, as a loading screen does, is shown at once.
+    const bool relievesBlank = !scene.empty() && list_.batches.empty();
+    if (runtime.SceneName() != scene && !relievesBlank) {
         framesUntilDrawn_ = 0;
         return;
     }
