@@ -12,11 +12,18 @@ BattleLog::BattleLog(Location* battleLocation, HeroList heroes, EnemyList enemie
 }
 
 void BattleLog::SetupStartStats() {
-    const auto note = [this](const Being& being) {
-        StartStats[&being] = {being.Health(), being.GetMaxHealth(), being.GetAttack(), being.GetDefence()};
-    };
-    for (const auto& hero : Heroes) note(*hero);
-    for (const auto& enemy : Enemies) note(*enemy);
+    for (const auto& hero : Heroes) {
+        HeroesStartHealth[hero.get()] = hero->Health();
+        HeroesStartMaxHealth[hero.get()] = hero->GetMaxHealth();
+        HeroesStartAttack[hero.get()] = hero->GetAttack();
+        HeroesStartDefence[hero.get()] = hero->GetDefence();
+    }
+    for (const auto& enemy : Enemies) {
+        EnemiesStartHealth[enemy.get()] = enemy->Health();
+        EnemiesStartMaxHealth[enemy.get()] = enemy->GetMaxHealth();
+        EnemiesStartAttack[enemy.get()] = enemy->GetAttack();
+        EnemiesStartDefence[enemy.get()] = enemy->GetDefence();
+    }
 }
 
 }  // namespace tolvane

@@ -41,24 +41,27 @@ struct BattleLogEntry {
     std::vector<BattleLogEntry> subEntries;
 };
 
-/// A combatant's own figures as the battle began, before any bonus.
-struct BattleStartStats {
-    int health = 0;
-    int maxHealth = 0;
-    int attack = 0;
-    int defence = 0;
-};
-
 /// The record of a battle, from which it is replayed on the map. The result and the replay share it; it is never saved.
 struct BattleLog {
+    using Figures = std::unordered_map<const Being*, int>;
+
     /// Notes the combatants' present figures.
     BattleLog(Location* battleLocation, HeroList heroes, EnemyList enemies);
 
     Handle<Location> BattleLocation;
     HeroList Heroes;
     EnemyList Enemies;
-    std::unordered_map<const Being*, BattleStartStats> StartStats;
     std::vector<BattleLogEntry> BattleLogEntries;
+
+    // The combatants' own figures as the battle began, before any bonus.
+    Figures HeroesStartHealth;
+    Figures HeroesStartMaxHealth;
+    Figures HeroesStartAttack;
+    Figures HeroesStartDefence;
+    Figures EnemiesStartHealth;
+    Figures EnemiesStartMaxHealth;
+    Figures EnemiesStartAttack;
+    Figures EnemiesStartDefence;
 
 private:
     void SetupStartStats();

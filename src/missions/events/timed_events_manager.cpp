@@ -51,11 +51,16 @@ bool TimedEventsManager::ActivateEvent() {
 }
 
 void TimedEventsManager::RestartCountdown(double seconds) {
+    eventRoutine_.Stop();
     timer_.SetTimer(seconds, 0);
+    eventRoutine_ = StartRoutine(Countdown());
 }
 
-void TimedEventsManager::OnUpdate() {
-    if (timer_.HasEndedElseTick()) RestartCountdown(ActivateEvent() ? timeBetweenEvents : timeBetweenRetries);
+Routine TimedEventsManager::Countdown() {
+    while (true) {
+        co_await Until([this] { return timer_.HasEndedElseTick(); });
+        timer_.SetTimer(ActivateEvent() ? timeBetweenEvents : timeBetweenRetries, 0);
+    }
 }
 
 Routine TimedEventsManager::CheckForNewDay() {

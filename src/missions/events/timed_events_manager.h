@@ -35,7 +35,7 @@ protected:
 
 private:
     void RestartCountdown(double seconds);
-    void OnUpdate() override;
+    Routine Countdown();
     Routine CheckForNewDay();
 
     std::vector<Handle<TimedEventMission>> allEvents_;
@@ -43,6 +43,7 @@ private:
     TickTimer timer_;
     int currentEventsToday_ = 0;
     DateTime date_;
+    RoutineHandle eventRoutine_;
 };
 
 }  // namespace tolvane

@@ -84,10 +84,7 @@ void TimedMissionLocation::UpdateTimer() {
 }
 
 Routine TimedMissionLocation::Countdown() {
-    do {
-        worldTimer_->SetTime(timer_->GetTimeLeft());
-        co_await NextFrame();
-    } while (!timer_->HasEndedElseTick());
+    co_await Until([this] { return timer_->HasEndedElseTick(); });
     timer_.reset();
     SetWorldTimerActive(false);
     RegenerateEnemies();
@@ -102,12 +99,21 @@ void TimedMissionLocation::RegenerateEnemies() {
 
 void TimedMissionLocation::SetWorldTimerActive(bool active) {
     if (!active) {
+        worldTimerRoutine_.Stop();
         ComponentExtensions::DestroySceneObject(std::exchange(worldTimer_, nullptr));
     } else if (!worldTimer_) {
         worldTimer_ = PrefabManager::Instance()->SpawnPrefab<WorldTimer>(PrefabID::WorldTimer, &GetObject());
         SceneObject& label = worldTimer_->GetObject();
         TransformExtensions::SetGlobalScale(label, label.LocalScale());
         label.SetLocalPosition(overrideDefaultClickIndicatorLocalPosition);
+        worldTimerRoutine_ = CoroutineManager::StartCoroutine(RefreshWorldTimer());
+    }
+}
+
+Routine TimedMissionLocation::RefreshWorldTimer() {
+    while (timer_) {
+        worldTimer_->SetTime(timer_->GetTimeLeft());
+        co_await NextFrame();
     }
 }
 

@@ -49,12 +49,14 @@ private:
     void UpdateTimer();
     void SetWorldTimerActive(bool active);
     Routine Countdown();
+    Routine RefreshWorldTimer();
     Routine ResumeAfterLoad(double timeLeft);
     Routine CatchUp(double seconds);
 
     mutable std::vector<Handle<MissionLocation>> boundLocations_;
     std::optional<TickTimer> timer_;
     RoutineHandle timerRoutine_;
+    RoutineHandle worldTimerRoutine_;
     RoutineHandle loadRoutine_;
     Handle<WorldTimer> worldTimer_;
 };

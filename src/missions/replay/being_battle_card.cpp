@@ -21,19 +21,19 @@ constexpr float PunchShift = 0.124978f * Sprite::PixelsPerUnit;
 
 }  // namespace
 
-void BeingBattleCard::SetBeing(Being& being, const BattleStartStats& start) {
+void BeingBattleCard::SetBeing(Being& being, int startHealth, int attack, int defence, int maxHealth) {
     being_ = being;
-    health_ = start.health;
-    maxHealth_ = start.maxHealth;
-    attack_.start = attack_.value = start.attack;
-    defence_.start = defence_.value = start.defence;
+    health_ = startHealth;
+    maxHealth_ = maxHealth;
+    startAttack_ = attack_ = attack;
+    startDefence_ = defence_ = defence;
     SetupUI();
 }
 
 void BeingBattleCard::SetupUI() {
     portrait->sprite = being_->Portrait();
-    TextExtensions::SetLocText(*attackText, std::to_string(attack_.value));
-    TextExtensions::SetLocText(*defenceText, std::to_string(defence_.value));
+    TextExtensions::SetLocText(*attackText, std::to_string(attack_));
+    TextExtensions::SetLocText(*defenceText, std::to_string(defence_));
     valueText->GetObject().SetLocalScale(0);
     damageTypeText->GetObject().SetLocalScale(0);
     TextExtensions::SetLocText(*damageTypeText, Localization::TranslateOutline("Battle/Crit"));
@@ -80,16 +80,21 @@ void BeingBattleCard::UpdateHealthUI(bool revive) {
 }
 
 void BeingBattleCard::StartShowDamage(int damage, DamageType type) {
-    StartShowNumber(std::to_string(damage), damageColor, type == DamageType::Crit);
+    textRoutine_.Stop();
+    textRoutine_ = StartRoutine(ShowDamage(damage, type));
 }
 
 void BeingBattleCard::StartShowHeal(int heal) {
-    StartShowNumber("+" + std::to_string(heal), healingColor, false);
+    textRoutine_.Stop();
+    textRoutine_ = StartRoutine(ShowHeal(heal));
 }
 
-void BeingBattleCard::StartShowNumber(std::string number, Color color, bool crit) {
-    textRoutine_.Stop();
-    textRoutine_ = StartRoutine(ShowNumber(std::move(number), color, crit));
+Routine BeingBattleCard::ShowDamage(int damage, DamageType type) {
+    return ShowNumber(std::to_string(damage), damageColor, type == DamageType::Crit);
+}
+
+Routine BeingBattleCard::ShowHeal(int heal) {
+    return ShowNumber("+" + std::to_string(heal), healingColor, false);
 }
 
 Routine BeingBattleCard::ShowNumber(std::string number, Color color, bool crit) {
@@ -109,28 +114,33 @@ Routine BeingBattleCard::ShowNumber(std::string number, Color color, bool crit) 
 }
 
 void BeingBattleCard::AddStats(int attackChange, int defenceChange) {
-    ChangeFigure(attack_, *attackText, attackChange);
-    ChangeFigure(defence_, *defenceText, defenceChange);
+    if (attackChange != 0) {
+        attack_ = SaturatingAdd(attack_, attackChange);
+        attackSequence_.Kill();
+        attackSequence_ = PunchFigure(*attackText, attack_, startAttack_);
+    }
+    if (defenceChange != 0) {
+        defence_ = SaturatingAdd(defence_, defenceChange);
+        defenceSequence_.Kill();
+        defenceSequence_ = PunchFigure(*defenceText, defence_, startDefence_);
+    }
 }
 
-void BeingBattleCard::ChangeFigure(Figure& figure, Text& text, int change) {
-    if (change == 0) return;
-    figure.value = SaturatingAdd(figure.value, change);
-    TextExtensions::SetLocText(text, std::to_string(figure.value));
-    Color color = Color::White();
-    if (figure.value != figure.start) color = figure.value > figure.start ? RaisedColor : LoweredColor;
+Tween BeingBattleCard::PunchFigure(Text& text, int value, int start) {
+    TextExtensions::SetLocText(text, std::to_string(value));
 
+    Color color = Color::White();
+    if (value != start) color = value > start ? RaisedColor : LoweredColor;
     SceneObject& object = text.GetObject();
     const float scale = object.LocalScale().x;
     const Vec2 place = text.GetRect().AnchoredPosition();
-    figure.punch.Kill();
-    figure.punch = Sequence(object)
-                       .Append(TweenColor(text, color, 0.3f))
-                       .Join(TweenScale(object, scale + PunchGrowth, 0.15f))
-                       .Join(TweenAnchoredPosition(text.GetRect(), place + Vec2(PunchShift, 0), 0.15f))
-                       .AppendInterval(0.25f)
-                       .Append(TweenScale(object, scale, 0.2f))
-                       .Join(TweenAnchoredPosition(text.GetRect(), place, 0.2f));
+    return Sequence(object)
+        .Append(TweenColor(text, color, 0.3f))
+        .Join(TweenScale(object, scale + PunchGrowth, 0.15f))
+        .Join(TweenAnchoredPosition(text.GetRect(), place + Vec2(PunchShift, 0), 0.15f))
+        .AppendInterval(0.25f)
+        .Append(TweenScale(object, scale, 0.2f))
+        .Join(TweenAnchoredPosition(text.GetRect(), place, 0.2f));
 }
 
 int BeingBattleCard::GetSortingOrder() const {
@@ -153,8 +163,8 @@ void BeingBattleCard::KillDamageAndHealTweens() {
 }
 
 void BeingBattleCard::KillAttackAndDefenceTweens() {
-    attack_.punch.Kill();
-    defence_.punch.Kill();
+    attackSequence_.Kill();
+    defenceSequence_.Kill();
 }
 
 void BeingBattleCard::KillPortraitTween() {

@@ -30,7 +30,7 @@ public:
     Color damageColor{1, 0, 0, 1};
     Color healingColor{0, 1, 0, 1};
 
-    void SetBeing(Being& being, const BattleStartStats& start);
+    void SetBeing(Being& being, int startHealth, int attack, int defence, int maxHealth);
     void TakeDamage(int damage, DamageType type);
     void TakeHeal(int heal);
     void AddStats(int attackChange, int defenceChange);
@@ -42,36 +42,35 @@ public:
     void Destroy();
 
 private:
-    /// The attack or the defence.
-    struct Figure {
-        int start = 0;
-        int value = 0;
-        Tween punch;
-    };
-
     void SetupUI();
     void SetEnemySpecificValues();
     void ChangeHealth(int change);
     void UpdateHealthUI(bool revive);
     void StartShowDamage(int damage, DamageType type);
     void StartShowHeal(int heal);
-    void StartShowNumber(std::string number, Color color, bool crit);
+    Routine ShowDamage(int damage, DamageType type);
+    Routine ShowHeal(int heal);
     Routine ShowNumber(std::string number, Color color, bool crit);
-    static void ChangeFigure(Figure& figure, Text& text, int change);
+    /// Shows a changed figure, coloured by where it stands against its start.
+    static Tween PunchFigure(Text& text, int value, int start);
     void KillDamageAndHealTweens();
     void KillAttackAndDefenceTweens();
     void KillPortraitTween();
     void KillAllTweens();
 
     Handle<Being> being_;
-    Figure attack_;
-    Figure defence_;
+    int startAttack_ = 0;
+    int startDefence_ = 0;
+    int attack_ = 0;
+    int defence_ = 0;
     int health_ = 0;
     int maxHealth_ = 0;
     RoutineHandle textRoutine_;
     Tween textTween_;
     Tween damageTypeTween_;
     Tween portraitTween_;
+    Tween attackSequence_;
+    Tween defenceSequence_;
 };
 
 SceneObject& BattleCardTemplate();

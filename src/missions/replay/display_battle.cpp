@@ -23,21 +23,17 @@ bool IsAttack(const BattleLogEntry& entry) {
     return std::holds_alternative<BattleLogAttackEntry>(entry.effect);
 }
 
-void ShowEffect(const DisplayBattleInstanceData& replay, const BattleLogEntry& entry) {
-    BeingBattleCard& card = *replay.battleCards.at(entry.target);
-    if (const auto* attack = std::get_if<BattleLogAttackEntry>(&entry.effect)) {
-        card.TakeDamage(attack->value, attack->damageType);
-    } else if (const auto* heal = std::get_if<BattleLogHealEntry>(&entry.effect)) {
-        card.TakeHeal(heal->value);
-    } else if (const auto* stats = std::get_if<BattleLogStatsEntry>(&entry.effect)) {
-        card.AddStats(stats->attack, stats->defence);
-    }
-}
-
 /// All that the entry caused, in one moment.
 void ExecuteSubEntries(const DisplayBattleInstanceData& replay, const BattleLogEntry& entry) {
     for (const BattleLogEntry& subEntry : entry.subEntries) {
-        ShowEffect(replay, subEntry);
+        BeingBattleCard& card = *replay.battleCards.at(subEntry.target);
+        if (const auto* attack = std::get_if<BattleLogAttackEntry>(&subEntry.effect)) {
+            card.TakeDamage(attack->value, attack->damageType);
+        } else if (const auto* heal = std::get_if<BattleLogHealEntry>(&subEntry.effect)) {
+            card.TakeHeal(heal->value);
+        } else if (const auto* stats = std::get_if<BattleLogStatsEntry>(&subEntry.effect)) {
+            card.AddStats(stats->attack, stats->defence);
+        }
         ExecuteSubEntries(replay, subEntry);
     }
 }
@@ -52,6 +48,13 @@ auto Shows(const BattleLog& log) {
 }
 
 }  // namespace
+
+void DisplayBattleInstanceData::KillAllRoutines() {
+    for (RoutineHandle* routine : {&battleRoutine, &spawnCardsRoutine, &goThroughLogsRoutine, &executeAttackRoutine,
+                                   &executeHealRoutine, &executeStatsRoutine}) {
+        routine->Stop();
+    }
+}
 
 void DisplayBattleInstanceData::DestroyBattleCards(bool instant) {
     for (const auto& [being, card] : battleCards) {
@@ -90,8 +93,10 @@ float DisplayBattle::CalculateDisplayTime(const BattleLog& log) {
 }
 
 Routine DisplayBattle::BattleRoutine(Replay* replay) {
-    co_await SpawnCards(replay);
-    co_await GoThroughLogs(replay);
+    replay->spawnCardsRoutine = CoroutineManager::StartCoroutine(SpawnCards(replay));
+    co_await replay->spawnCardsRoutine;
+    replay->goThroughLogsRoutine = CoroutineManager::StartCoroutine(GoThroughLogs(replay));
+    co_await replay->goThroughLogsRoutine;
     co_await Seconds(WaitAfterBattleFinished);
     replay->DestroyBattleCards(false);
     currentlyDisplaying_.remove_if([replay](const Replay& other) { return &other == replay; });
@@ -100,22 +105,29 @@ Routine DisplayBattle::BattleRoutine(Replay* replay) {
 Routine DisplayBattle::SpawnCards(Replay* replay) {
     const BattleLog& log = *replay->battleLog;
     for (int index = 0; index < std::ssize(log.Heroes); ++index) {
-        TweenCard(*replay, *log.Heroes[index], index, HeroesOffset);
+        TweenCard(*replay, *log.Heroes[index], index, true);
         co_await Seconds(WaitBetweenCards);
     }
     for (int index = 0; index < std::ssize(log.Enemies); ++index) {
-        TweenCard(*replay, *log.Enemies[index], index, EnemiesOffset);
+        TweenCard(*replay, *log.Enemies[index], index, false);
         co_await Seconds(WaitBetweenCards);
     }
     co_await Seconds(WaitAfterCardsSpawn);
 }
 
-void DisplayBattle::TweenCard(Replay& replay, Being& being, int index, Vec2 offset) {
+void DisplayBattle::TweenCard(Replay& replay, Being& being, int index, bool isHero) {
     const BattleLog& log = *replay.battleLog;
     auto& card = *PrefabManager::Instance()->SpawnPrefab<BeingBattleCard>(PrefabID::BattleCharacter, BattleContainer);
     replay.battleCards[&being] = card;
-    card.SetBeing(being, log.StartStats.at(&being));
-    PositionCard(card, index, Vec2(log.BattleLocation->GetObject().Position()) + offset);
+    if (isHero) {
+        card.SetBeing(being, log.HeroesStartHealth.at(&being), log.HeroesStartAttack.at(&being),
+                      log.HeroesStartDefence.at(&being), log.HeroesStartMaxHealth.at(&being));
+    } else {
+        card.SetBeing(being, log.EnemiesStartHealth.at(&being), log.EnemiesStartAttack.at(&being),
+                      log.EnemiesStartDefence.at(&being), log.EnemiesStartMaxHealth.at(&being));
+    }
+    PositionCard(card, index,
+                 Vec2(log.BattleLocation->GetObject().Position()) + (isHero ? HeroesOffset : EnemiesOffset));
     AnimationTween(card.GetObject(), index);
 }
 
@@ -127,13 +139,29 @@ void DisplayBattle::PositionCard(BeingBattleCard& card, int index, Vec2 position
 Routine DisplayBattle::GoThroughLogs(Replay* replay) {
     for (const BattleLogEntry& entry : replay->battleLog->BattleLogEntries) {
         if (IsAttack(entry)) {
-            co_await ExecuteAttack(replay, &entry);
+            replay->executeAttackRoutine = CoroutineManager::StartCoroutine(ExecuteAttack(replay, &entry));
+            co_await replay->executeAttackRoutine;
+        } else if (std::holds_alternative<BattleLogHealEntry>(entry.effect)) {
+            replay->executeHealRoutine = CoroutineManager::StartCoroutine(ExecuteHeal(replay, &entry));
+            co_await replay->executeHealRoutine;
         } else {
-            ShowEffect(*replay, entry);
-            ExecuteSubEntries(*replay, entry);
-            co_await Seconds(WaitBetweenAttacks);
+            replay->executeStatsRoutine = CoroutineManager::StartCoroutine(ExecuteStats(replay, &entry));
+            co_await replay->executeStatsRoutine;
         }
     }
+}
+
+Routine DisplayBattle::ExecuteHeal(Replay* replay, const BattleLogEntry* entry) {
+    replay->battleCards.at(entry->target)->TakeHeal(std::get<BattleLogHealEntry>(entry->effect).value);
+    ExecuteSubEntries(*replay, *entry);
+    co_await Seconds(WaitBetweenAttacks);
+}
+
+Routine DisplayBattle::ExecuteStats(Replay* replay, const BattleLogEntry* entry) {
+    const auto& change = std::get<BattleLogStatsEntry>(entry->effect);
+    replay->battleCards.at(entry->target)->AddStats(change.attack, change.defence);
+    ExecuteSubEntries(*replay, *entry);
+    co_await Seconds(WaitBetweenAttacks);
 }
 
 Routine DisplayBattle::ExecuteAttack(Replay* replay, const BattleLogEntry* entry) {
@@ -146,7 +174,8 @@ Routine DisplayBattle::ExecuteAttack(Replay* replay, const BattleLogEntry* entry
     AudioManager::Instance()->PlayOneShot(ClipType::Attack);
     const Tween lunge = TweenLocalMove(attacker->GetObject(), opponent, TweenAttackTime);
     co_await lunge;
-    ShowEffect(*replay, *entry);
+    const auto& blow = std::get<BattleLogAttackEntry>(entry->effect);
+    replay->battleCards.at(entry->target)->TakeDamage(blow.value, blow.damageType);
     ExecuteSubEntries(*replay, *entry);
     const Tween retreat = TweenLocalMove(attacker->GetObject(), home, TweenAttackRetreatTime);
     co_await retreat;

@@ -14,11 +14,16 @@ class BeingBattleCard;
 /// One running replay.
 struct DisplayBattleInstanceData {
     std::shared_ptr<const BattleLog> battleLog;
-    /// Every step of the replay runs inside this one routine.
+    // Each waits for the one that it has started: the battle for the next two, the logs for the last three.
     RoutineHandle battleRoutine;
+    RoutineHandle spawnCardsRoutine;
+    RoutineHandle goThroughLogsRoutine;
+    RoutineHandle executeAttackRoutine;
+    RoutineHandle executeHealRoutine;
+    RoutineHandle executeStatsRoutine;
     std::unordered_map<const Being*, Handle<BeingBattleCard>> battleCards;
 
-    void KillAllRoutines() { battleRoutine.Stop(); }
+    void KillAllRoutines();
     void DestroyBattleCards(bool instant);
 };
 
@@ -53,7 +58,9 @@ private:
     Routine SpawnCards(Replay* replay);
     Routine GoThroughLogs(Replay* replay);
     Routine ExecuteAttack(Replay* replay, const BattleLogEntry* entry);
-    void TweenCard(Replay& replay, Being& being, int index, Vec2 offset);
+    Routine ExecuteHeal(Replay* replay, const BattleLogEntry* entry);
+    Routine ExecuteStats(Replay* replay, const BattleLogEntry* entry);
+    void TweenCard(Replay& replay, Being& being, int index, bool isHero);
     void PositionCard(BeingBattleCard& card, int index, Vec2 position) const;
 
     /// A list, because the routines point into it.

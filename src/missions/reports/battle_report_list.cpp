@@ -41,14 +41,14 @@ Routine BattleReportList::DelayedAddBattleReport(std::shared_ptr<BattleReport> r
 }
 
 void BattleReportList::UpdateListEntries() {
-    while (std::ssize(entries_) < maxEntries && !battleReports_.empty()) {
+    while (std::ssize(battleReportListEntries_) < maxEntries && !battleReports_.empty()) {
         AddBattleReportListEntry(battleReports_.front());
         battleReports_.pop_front();
     }
 }
 
 void BattleReportList::AddBattleReportListEntry(const std::shared_ptr<BattleReport>& report) {
-    entries_.emplace_back(CreateBattleReportListEntry(report));
+    battleReportListEntries_.emplace_back(CreateBattleReportListEntry(report));
     report->onClaimed.AddListener(this, &BattleReportList::OnBattleReportClaimed);
 }
 
@@ -61,22 +61,23 @@ BattleReportListEntry& BattleReportList::CreateBattleReportListEntry(const std::
 }
 
 void BattleReportList::OnBattleReportClaimed(BattleReport& report) {
-    const auto entry =
-        std::ranges::find_if(entries_, [&report](const auto& row) { return row->GetBattleReport().get() == &report; });
-    if (entry == entries_.end()) return;
+    const auto entry = std::ranges::find_if(
+        battleReportListEntries_, [&report](const auto& row) { return row->GetBattleReport().get() == &report; });
+    if (entry == battleReportListEntries_.end()) return;
     (*entry)->GetObject().Destroy();
-    entries_.erase(entry);
+    battleReportListEntries_.erase(entry);
     UpdateListEntries();
 }
 
 bool BattleReportList::BattleReportForLocationLoaded(LocationID id) const {
-    return std::ranges::any_of(
-        entries_, [id](const auto& row) { return row->GetBattleReport()->GetMissionLocation().locationID == id; });
+    return std::ranges::any_of(battleReportListEntries_, [id](const auto& row) {
+        return row->GetBattleReport()->GetMissionLocation().locationID == id;
+    });
 }
 
 std::vector<std::shared_ptr<BattleReport>> BattleReportList::AllReports() const {
     std::vector<std::shared_ptr<BattleReport>> reports;
-    for (const auto& row : entries_) reports.push_back(row->GetBattleReport());
+    for (const auto& row : battleReportListEntries_) reports.push_back(row->GetBattleReport());
     reports.insert(reports.end(), battleReports_.begin(), battleReports_.end());
     reports.insert(reports.end(), delayedReports_.begin(), delayedReports_.end());
     return reports;
@@ -90,7 +91,7 @@ void BattleReportList::Save(SaveSettings& settings) {
 }
 
 void BattleReportList::Load(SaveSettings& settings) {
-    for (const auto& row : std::exchange(entries_, {})) row->GetObject().Destroy();
+    for (const auto& row : std::exchange(battleReportListEntries_, {})) row->GetObject().Destroy();
     for (RoutineHandle& routine : std::exchange(delayedReportRoutines_, {})) routine.Stop();
     battleReports_.clear();
     delayedReports_.clear();

@@ -26,7 +26,9 @@ public:
     /// Whether a row shows a report of that mission.
     bool BattleReportForLocationLoaded(LocationID id) const;
     /// Oldest first.
-    const std::vector<Handle<BattleReportListEntry>>& BattleReportListEntries() const { return entries_; }
+    const std::vector<Handle<BattleReportListEntry>>& BattleReportListEntries() const {
+        return battleReportListEntries_;
+    }
     /// Those shown, then those queued, then those waiting for their replay.
     std::vector<std::shared_ptr<BattleReport>> AllReports() const;
 
@@ -46,7 +48,7 @@ private:
     std::vector<std::shared_ptr<BattleReport>> delayedReports_;
     std::vector<RoutineHandle> delayedReportRoutines_;
     std::deque<std::shared_ptr<BattleReport>> battleReports_;
-    std::vector<Handle<BattleReportListEntry>> entries_;
+    std::vector<Handle<BattleReportListEntry>> battleReportListEntries_;
 };
 
 SceneObject& BattleReportListLayout(HUD& hud);

@@ -29,13 +29,14 @@ SceneObject& TravelingHeroTemplate() {
     auto& sorting = root.Add<SortingAgent>();
     sorting.sortedRenderer = figure.characterProxy;
     sorting.updateOnTransformChange = true;
-    for (std::size_t index = 0; index < figure.indicators.size(); ++index) {
+    int number = 0;
+    for (auto* indicator : {&figure.indicator1, &figure.indicator2, &figure.indicator3, &figure.indicator4}) {
         SceneObject& badge = root.AddChild("LevelBadge");
         badge.SetLocalPosition(Vec2(0, 1.95f));
         badge.SetLocalScale(0.42f);
-        auto& picture = badge.Add<SpriteRenderer>(Sprite::Get(fmt::format("ui/hero_level_{}", index + 1)));
+        auto& picture = badge.Add<SpriteRenderer>(Sprite::Get(fmt::format("ui/hero_level_{}", ++number)));
         sorting.renderersToIncrementOrderOn.emplace_back(picture);
-        figure.indicators[index] = badge;
+        *indicator = badge;
     }
     return root;
 }

@@ -31,9 +31,11 @@ void TravelingHero::OnDestroy() {
 
 void TravelingHero::SetupHero(const Hero& hero) {
     characterProxy->Init(hero.GetHeroID());
-    const int badges = static_cast<int>(indicators.size());
-    const int shown = std::min(hero.Level() / LevelsPerBadge, badges - 1);
-    for (int index = 0; index < badges; ++index) indicators[index]->SetActive(index == shown);
+    const int band = hero.Level() / LevelsPerBadge;
+    indicator1->SetActive(band == 0);
+    indicator2->SetActive(band == 1);
+    indicator3->SetActive(band == 2);
+    indicator4->SetActive(band >= 3);
 }
 
 void TravelingHero::SetupParty(TravelingHeroes& party) {

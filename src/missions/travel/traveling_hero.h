@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <memory>
 
 #include "core/prelude.h"
@@ -19,8 +18,11 @@ class TravelingHero : public Component {
 public:
     Handle<CharacterProxy> characterProxy;
     Handle<PathTraverser> pathTraverser;
-    /// The badges of the levels below 5, below 10, below 15, and the rest.
-    std::array<Handle<SceneObject>, 4> indicators;
+    // The badges of the levels below 5, below 10, below 15, and the rest.
+    Handle<SceneObject> indicator1;
+    Handle<SceneObject> indicator2;
+    Handle<SceneObject> indicator3;
+    Handle<SceneObject> indicator4;
 
     void SetupHero(const Hero& hero);
     void SetupParty(TravelingHeroes& party);

@@ -31,8 +31,8 @@ void QuestLogEntry::Init(Quest& quest) {
     OnQuestTracked(IsTracked());
 }
 
-bool QuestLogEntry::ComesBefore(const QuestLogEntry& other) const {
-    return std::pair(quest_->Type, quest_->ID) < std::pair(other.quest_->Type, other.quest_->ID);
+std::strong_ordering QuestLogEntry::CompareTo(const QuestLogEntry& other) const {
+    return std::pair(quest_->Type, quest_->ID) <=> std::pair(other.quest_->Type, other.quest_->ID);
 }
 
 bool QuestLogEntry::IsTracked() const {

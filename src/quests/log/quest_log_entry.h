@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <optional>
 
 #include "core/prelude.h"
@@ -29,7 +30,7 @@ public:
     /// Empty while it is pooled.
     Handle<Quest> GetQuest() const { return quest_; }
     /// By type, then by id.
-    bool ComesBefore(const QuestLogEntry& other) const;
+    std::strong_ordering CompareTo(const QuestLogEntry& other) const;
 
     void SelectQuestEntry();
     /// Does nothing unless the quest is finished and unclaimed.

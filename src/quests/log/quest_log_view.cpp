@@ -20,13 +20,12 @@ namespace {
 
 constexpr float ScrollSeconds = 0.5f;
 
-/// Shows a free widget, or a new one, at the end of the container.
+/// Shows a widget from the pool, or a new one, at the end of the container.
 template <class Widget>
-Widget& TakeWidget(std::vector<Handle<Widget>>& widgets, PrefabID prefab, SceneObject& container) {
-    const auto free = std::ranges::find_if(widgets, [](Widget* each) { return !each->GetObject().IsActiveSelf(); });
-    Widget& widget = free != widgets.end()
-                         ? **free
-                         : *widgets.emplace_back(PrefabManager::Instance()->SpawnPrefab<Widget>(prefab, &container));
+Widget& TakeWidget(std::vector<Handle<Widget>>& pool, PrefabID prefab, SceneObject& container) {
+    if (pool.empty()) pool.emplace_back(PrefabManager::Instance()->SpawnPrefab<Widget>(prefab, &container));
+    Widget& widget = *pool.back();
+    pool.pop_back();
     widget.GetObject().SetAsLastSibling();
     widget.SetActive(true);
     return widget;
@@ -50,13 +49,17 @@ bool QuestLogView::AnyUnviewedQuests() const {
     return std::ranges::any_of(activeQuests_, [](const QuestLogEntry* row) { return !row->GetQuest()->HasBeenViewed; });
 }
 
+SceneObject& QuestLogView::ClaimButtonObject() const {
+    return claimButton->GetObject();
+}
+
 void QuestLogView::AddQuestToLog(Quest& quest) {
-    if (entryPool_.empty()) {
-        entryPool_.emplace_back(
+    if (questLogEntryPool_.empty()) {
+        questLogEntryPool_.emplace_back(
             PrefabManager::Instance()->SpawnPrefab<QuestLogEntry>(PrefabID::QuestLogEntry, logEntryContainer));
     }
-    QuestLogEntry& entry = *entryPool_.back();
-    entryPool_.pop_back();
+    QuestLogEntry& entry = *questLogEntryPool_.back();
+    questLogEntryPool_.pop_back();
     entry.Init(quest);
     entry.SetActive(true);
     activeQuests_.emplace_back(entry);
@@ -67,13 +70,14 @@ void QuestLogView::AddQuestToLog(Quest& quest) {
 void QuestLogView::ReturnQuestLogEntryToPool(QuestLogEntry& entry) {
     entry.SetActive(false);
     std::erase(activeQuests_, &entry);
-    entryPool_.emplace_back(entry);
+    questLogEntryPool_.emplace_back(entry);
     if (selected_ == &entry) UnselectQuest();
     UpdateNoActiveQuestsText();
 }
 
 void QuestLogView::SortQuests() {
-    std::ranges::sort(activeQuests_, [](const QuestLogEntry* a, const QuestLogEntry* b) { return a->ComesBefore(*b); });
+    std::ranges::sort(activeQuests_,
+                      [](const QuestLogEntry* a, const QuestLogEntry* b) { return std::is_lt(a->CompareTo(*b)); });
     for (QuestLogEntry* row : activeQuests_) row->GetObject().SetAsLastSibling();
 }
 
@@ -119,14 +123,16 @@ void QuestLogView::UnselectQuest() {
 }
 
 void QuestLogView::OnSelectedQuestClaimed(Quest& quest) {
-    CoroutineManager::RunNextFrame(Callback<>(this, [this, claimed = Handle(quest)] { AutoSelectQuest(claimed, false); }));
+    CoroutineManager::RunNextFrame(
+        Callback<>(this, [this, claimed = Handle(quest)] { AutoSelectQuest(claimed, false); }));
 }
 
 void QuestLogView::AddRewards(const Quest& quest) {
     for (const auto& [type, amount] : quest.Resources) AddAmountIcon(ResourceExtensions::GetIcon(type), amount);
     for (int itemID : quest.Items) {
-        TakeWidget(itemCards_, PrefabID::StoreItem, *questRewardContainer)
-            .Init(ItemFactory::CreateItemCopy(itemID), StoreItemType::Preview);
+        StoreItem& card = TakeWidget(pooledStoreItems_, PrefabID::StoreItem, *questRewardContainer);
+        card.Init(ItemFactory::CreateItemCopy(itemID), StoreItemType::Preview);
+        activeStoreItems_.emplace_back(card);
     }
     for (const auto& [type, count] : quest.Potions) {
         if (type == PotionType::InstantHeal) {
@@ -138,17 +144,23 @@ void QuestLogView::AddRewards(const Quest& quest) {
 }
 
 InventoryAmountIcon& QuestLogView::AddAmountIcon(const Sprite* icon, std::int64_t amount) {
-    InventoryAmountIcon& widget = TakeWidget(amountIcons_, PrefabID::InventoryAmountIcon, *questRewardContainer);
+    InventoryAmountIcon& widget =
+        TakeWidget(pooledInventoryAmountIcons_, PrefabID::InventoryAmountIcon, *questRewardContainer);
     widget.Init(InventoryAmountIconStyle::QuestReward, icon, amount);
+    activeInventoryAmountIcons_.emplace_back(widget);
     return widget;
 }
 
 void QuestLogView::ClearRewards() {
-    for (InventoryAmountIcon* icon : amountIcons_) {
+    for (InventoryAmountIcon* icon : std::exchange(activeInventoryAmountIcons_, {})) {
         icon->StopInstantHealPotionFX();
         icon->SetActive(false);
+        pooledInventoryAmountIcons_.emplace_back(icon);
     }
-    for (StoreItem* card : itemCards_) card->SetActive(false);
+    for (StoreItem* card : std::exchange(activeStoreItems_, {})) {
+        card->SetActive(false);
+        pooledStoreItems_.emplace_back(card);
+    }
 }
 
 void QuestLogView::AutoSelectQuest(Quest* quest, bool includeSelf) {

@@ -30,6 +30,7 @@ public:
     const std::vector<Handle<QuestLogEntry>>& ActiveQuests() const { return activeQuests_; }
     bool AnyActiveQuests() const { return !activeQuests_.empty(); }
     bool AnyUnviewedQuests() const;
+    SceneObject& ClaimButtonObject() const;
     void AddQuestToLog(Quest& quest);
     void ReturnQuestLogEntryToPool(QuestLogEntry& entry);
 
@@ -62,11 +63,13 @@ private:
     void ClearRewards();
 
     std::vector<Handle<QuestLogEntry>> activeQuests_;
-    std::vector<Handle<QuestLogEntry>> entryPool_;
+    std::vector<Handle<QuestLogEntry>> questLogEntryPool_;
     Handle<QuestLogEntry> selected_;
-    // Those that are hidden are free.
-    std::vector<Handle<InventoryAmountIcon>> amountIcons_;
-    std::vector<Handle<StoreItem>> itemCards_;
+    // The reward widgets: those shown, and those hidden for use again.
+    std::vector<Handle<InventoryAmountIcon>> activeInventoryAmountIcons_;
+    std::vector<Handle<InventoryAmountIcon>> pooledInventoryAmountIcons_;
+    std::vector<Handle<StoreItem>> activeStoreItems_;
+    std::vector<Handle<StoreItem>> pooledStoreItems_;
 };
 
 SceneObject& QuestLogLayout();

@@ -50,7 +50,8 @@ void Quest::Init() {
 }
 
 void Quest::CheckStart() {
-    if (disabled || !ArePrerequisiteQuestsCompleted() || !IsPrerequisiteLocationUnlocked() || !IsPrerequisiteRebirth()) {
+    if (disabled || !ArePrerequisiteQuestsCompleted() || !IsPrerequisiteLocationUnlocked() ||
+        !IsPrerequisiteRebirth()) {
         return;
     }
     StartQuest();
@@ -80,7 +81,8 @@ Event<>* Quest::UnlockEvent() const {
 }
 
 void Quest::AddPrerequisiteListeners() {
-    for (QuestID id : PrerequisiteQuests) QuestNamed(id).OnClaimed.AddListener(this, &Quest::CheckStart);
+    for (QuestID id : PrerequisiteQuests)
+        QuestNamed(id).OnClaimed.AddListener(this, &Quest::OnPrerequisiteQuestClaimed);
     if (Event<>* unlocked = UnlockEvent()) {
         unlocked->AddListener(this, &Quest::CheckStart);
     } else if (PrerequisiteLocationID != LocationID::None) {

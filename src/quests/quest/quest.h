@@ -108,6 +108,7 @@ private:
     Event<>* UnlockEvent() const;
     void AddPrerequisiteListeners();
     void RemovePrerequisiteListeners();
+    void OnPrerequisiteQuestClaimed(Quest& quest) { CheckStart(); }
     void PartUpdated() { OnQuestUpdated.Invoke(*this); }
     void PartFinished();
     void GrantReward() const;

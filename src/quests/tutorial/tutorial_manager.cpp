@@ -3,9 +3,9 @@
 #include "core/helpers/text_extensions.h"
 #include "core/startup/game_initializer.h"
 #include "engine/canvas/text.h"
+#include "engine/render/camera.h"
 #include "missions/locations/mission_location.h"
 #include "quests/quest/quest_places.h"
-#include "engine/render/camera.h"
 #include "ui/hud/hud.h"
 #include "ui/map/floating_building_icon.h"
 #include "world/camera/pan_and_zoom.h"
@@ -49,7 +49,7 @@ void TutorialManager::OnStart() {
 Routine TutorialManager::RunTutorial() {
     active_ = true;
     int number = 0;
-    for (TutorialStep& step : steps_) {
+    for (TutorialStep& step : tutorialSteps_) {
         ++number;
         while (!Holds(step.isDone) && !Holds(step.predicate)) co_await NextFrame();
         if (!Holds(step.isDone)) {

@@ -56,7 +56,7 @@ private:
     void OnCastleVisibilityChanged(bool visible);
     void OnRecruitedHeroesCountChanged();
 
-    std::vector<TutorialStep> steps_;
+    std::vector<TutorialStep> tutorialSteps_;
     std::vector<Handle<SceneObject>> hudArrows_;
     std::vector<Handle<SceneObject>> worldArrows_;
     std::vector<RoutineHandle> arrowRoutines_;

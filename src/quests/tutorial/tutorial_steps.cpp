@@ -12,10 +12,10 @@
 #include "quests/tutorial/tutorial_manager.h"
 #include "ui/hud/hud.h"
 #include "ui/navigation/view_stack.h"
+#include "ui/widgets/purchase_button.h"
 #include "world/town/build_view.h"
 #include "world/town/building_card.h"
 #include "world/town/castle.h"
-#include "ui/widgets/purchase_button.h"
 
 namespace tolvane {
 namespace {
@@ -87,15 +87,15 @@ TutorialStep ClaimQuestStep() {
     step.predicate = [] { return StartingQuest().IsFinished(); };
     step.isDone = [] { return StartingQuest().IsCollected(); };
     step.HudObject = {{QuestHUD::Instance()->GetObject(), {0, 0}, PointsLeft},
-                      {QuestLogView::Instance()->claimButton->GetObject(), {0, 4}, PointsLeft}};
+                      {QuestLogView::Instance()->ClaimButtonObject(), {0, 4}, PointsLeft}};
     return step;
 }
 
 }  // namespace
 
 void TutorialManager::BuildSteps() {
-    steps_ = {ExploitSawMillStep(), UpgradeSawMillStep(), BuildTavernStep(), RecruitStep(),
-              FightStep(),          ClaimReportStep(),    TrackQuestStep(),  ClaimQuestStep()};
+    tutorialSteps_ = {ExploitSawMillStep(), UpgradeSawMillStep(), BuildTavernStep(), RecruitStep(),
+                      FightStep(),          ClaimReportStep(),    TrackQuestStep(),  ClaimQuestStep()};
 }
 
 TutorialStep TutorialManager::ExploitSawMillStep() {
@@ -155,7 +155,8 @@ TutorialStep TutorialManager::RecruitStep() {
         Text& label = *RecruitHeroesView::Instance()->tutorialLabel;
         TextExtensions::SetLocText(label, message);
         label.SetActive(true);
-        Castle::Instance()->onRecruitedHeroesCountChanged.AddListener(this, &TutorialManager::OnRecruitedHeroesCountChanged);
+        Castle::Instance()->onRecruitedHeroesCountChanged.AddListener(this,
+                                                                      &TutorialManager::OnRecruitedHeroesCountChanged);
     };
     step.OnFinishTutorial = [] { RecruitHeroesView::Instance()->tutorialLabel->SetActive(false); };
     step.HudObject = {{HUD::Instance()->HeroesButton}};

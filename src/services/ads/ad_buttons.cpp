@@ -22,7 +22,8 @@ namespace {
 TimeSpan TimeUntilChestAd() {
     const AdManager& ads = *AdManager::Instance();
     const DateTime now = H::LocalNow();
-    const TimeSpan cooldown = GameBalancer::Instance()->GetChestAdCooldown() - (now - ads.GetLastTimeAdWasShown(AdType::Chest));
+    const TimeSpan cooldown =
+        GameBalancer::Instance()->GetChestAdCooldown() - (now - ads.GetLastTimeAdWasShown(AdType::Chest));
     const TimeSpan untilTomorrow = TimeSpan::FromDays(1) - now.TimeOfDay();
     return ads.MayPlayAdToday(AdType::Chest) ? cooldown : std::max(cooldown, untilTomorrow);
 }
@@ -31,8 +32,8 @@ TimeSpan TimeUntilChestAd() {
 
 void ResourceAdRewardText::PlayReward(const ResourceAmount& reward) {
     StopSequence();
-    TextExtensions::SetLocText(*rewardText,
-                               ResourceAmountUI::Format(reward, ResourceAmountType::Deposit, " ", true, false, false, false));
+    TextExtensions::SetLocText(
+        *rewardText, ResourceAmountUI::Format(reward, ResourceAmountType::Deposit, " ", true, false, false, false));
     sequence_ = Sequence(*rewardText);
     sequence_.AppendInterval(0.5f)
         .AppendCallback([] { AudioManager::Instance()->PlayOneShot(ClipType::CoinSell); })
@@ -48,7 +49,13 @@ void ResourceAdButton::OnCreate() {
 void ResourceAdButton::OnStart() {
     adButton->SetActive(false);
     AdManager::Instance()->RegisterResultCallback(adType, this, &ResourceAdButton::OnAdComplete);
-    GameInitializer::Instance()->RunOnInitialized(this, [this] { StartRoutine(WaitForFirstOffer()); });
+    GameInitializer::Instance()->RunOnInitialized(
+        this, [this] { routine_ = CoroutineManager::StartCoroutine(WaitForFirstOffer()); });
+}
+
+void ResourceAdButton::OnDestroy() {
+    routine_.Stop();
+    cooldown_.Stop();
 }
 
 Routine ResourceAdButton::WaitForFirstOffer() {
@@ -82,7 +89,7 @@ void ResourceAdButton::ShowAd() {
 void ResourceAdButton::OnAdComplete() {
     Castle::Instance()->Resources.Deposit(Reward(), false);
     resourceRewardText->PlayReward(Reward());
-    cooldown_ = StartRoutine(Cooldown());
+    cooldown_ = CoroutineManager::StartCoroutine(Cooldown());
 }
 
 Routine ResourceAdButton::Cooldown() {

@@ -39,6 +39,7 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
+    void OnDestroy() override;
 
 private:
     Routine WaitForFirstOffer();
@@ -46,6 +47,8 @@ private:
     void OnAdReady(AdType type);
     void OnAdComplete();
 
+    // On the shared host, so that they go on while the button is hidden.
+    RoutineHandle routine_;
     RoutineHandle cooldown_;
 };
 

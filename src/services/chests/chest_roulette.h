@@ -87,6 +87,7 @@ private:
 
     Handle<ChestRewardCard> rewardCard_;
     ChestType selectedChestType_ = ChestType::Common;
+    Handle<SceneObject> activeRewardFX_;
     /// The strip from left to right.
     std::deque<Handle<RectTransform>> ring_;
     std::vector<Tween> tweens_;

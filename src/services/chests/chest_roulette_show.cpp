@@ -105,7 +105,8 @@ void ChestRoulette::RevealPrize() {
         {TweenFade(*fade, 0.5f, 1).SetEase(Ease::InOutSine),
          TweenScale(claimButton->GetObject(), 1.1f, 1).SetEase(Ease::InOutCubic).SetLoops(Forever, LoopType::Yoyo),
          TweenScale(*chosen, 1.2f, 1).SetEase(Ease::InOutSine).OnComplete([this] {
-             rewardFX.at(selectedChestType_)->SetActive(!claiming_);
+             activeRewardFX_ = rewardFX.at(selectedChestType_);
+             activeRewardFX_->SetActive(!claiming_);
          })});
     buttonFades_ = {TweenColor(*claimButtonText, Color::White(), 1.5f), Dissolve(*claimButtonDissolve, 0)};
 }
@@ -116,7 +117,7 @@ void ChestRoulette::ShowClaim() {
     claimFX->Play();
     afterClaimFX->Play();
     PlayClip("roulette_claim", true);
-    rewardFX.at(selectedChestType_)->SetActive(false);
+    if (activeRewardFX_) activeRewardFX_->SetActive(false);
 }
 
 void ChestRoulette::SetFullRate(bool wanted) {

@@ -12,34 +12,40 @@
 namespace tolvane {
 
 void ChestViewTab::OnCreate() {
-    animation_ = Sequence(*this);
+    chestTabColorSequence_ = Sequence(*this);
     for (Renderer* part : std::initializer_list<Renderer*>{main, leftOrnament, rightOrnament, label}) {
         part->color = tabDisabledColor;
-        animation_.Insert(0, TweenColor(*part, tintColor, tabAnimationDuration));
+        chestTabColorSequence_.Insert(0, TweenColor(*part, tintColor, tabAnimationDuration));
     }
+    chestTabColorSequence_.SetAutoKill(false).Pause();
+
+    ornamentMoveSequence_ = Sequence(*this);
     for (const Image* ornament : {leftOrnament, rightOrnament}) {
         RectTransform& rect = ornament->GetRect();
-        animation_.Insert(0, TweenAnchoredPosition(rect, rect.AnchoredPosition() * Vec2(1.25f, 1), tabAnimationDuration));
+        ornamentMoveSequence_.Insert(
+            0, TweenAnchoredPosition(rect, rect.AnchoredPosition() * Vec2(1.25f, 1), tabAnimationDuration));
     }
-    animation_.SetAutoKill(false).Pause();
+    ornamentMoveSequence_.SetAutoKill(false).Pause();
 }
 
 void ChestViewTab::EnableChest() {
-    animation_.PlayForward();
+    chestTabColorSequence_.PlayForward();
+    ornamentMoveSequence_.PlayForward();
     blinkiesFX->SetActive(true);
 }
 
 void ChestViewTab::DisableChest() {
-    animation_.PlayBackwards();
+    chestTabColorSequence_.PlayBackwards();
+    ornamentMoveSequence_.PlayBackwards();
     blinkiesFX->SetActive(false);
 }
 
 void ChestView::OnStart() {
     chestContainer->OnStickyScrollSlideToPoint.AddListener(this, &ChestView::OnStickyScrollSlideToPoint);
-    for (const auto& [type, tab] : chestViewTabs) {
-        tab->button->OnClick.AddListener(this, [this, shown = type] { ShowChest(shown); });
-    }
-    ShowChest(ChestType::Common);
+    chestViewTabs.at(ChestType::Common)->button->OnClick.AddListener(this, &ChestView::ShowCommonChest);
+    chestViewTabs.at(ChestType::Epic)->button->OnClick.AddListener(this, &ChestView::ShowEpicChest);
+    chestViewTabs.at(ChestType::Legendary)->button->OnClick.AddListener(this, &ChestView::ShowLegendaryChest);
+    ShowCommonChest();
 }
 
 void ChestView::OnEnable() {

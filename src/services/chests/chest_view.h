@@ -32,7 +32,9 @@ protected:
     void OnCreate() override;
 
 private:
-    Tween animation_;
+    // Played forwards and backwards.
+    Tween chestTabColorSequence_;
+    Tween ornamentMoveSequence_;
 };
 
 /// The shop of chests: the three side by side on a scroll that snaps, with a tab for each. It opens on the view stack,
@@ -47,7 +49,9 @@ public:
 
     Chest& GetChest(ChestType type) const { return *chests.at(type); }
     ChestType CurrentChest() const { return currentChest_; }
-    void ShowChest(ChestType type);
+    void ShowCommonChest() { ShowChest(ChestType::Common); }
+    void ShowEpicChest() { ShowChest(ChestType::Epic); }
+    void ShowLegendaryChest() { ShowChest(ChestType::Legendary); }
     void UpdateRewards();
 
 protected:
@@ -56,6 +60,7 @@ protected:
     void OnDisable() override;
 
 private:
+    void ShowChest(ChestType type);
     void OnStickyScrollSlideToPoint(Vec2 point);
     void UpdateTabs(ChestType type);
     void UpdateParticles(ChestType type);

@@ -38,10 +38,8 @@ DateTime AdjustFireTime(NotificationID id, DateTime wished) {
 }  // namespace
 
 void Initialize() {
-    for (NotificationChannel channel : EnumValues<NotificationChannel>()) {
-        const std::string name = EnumName(channel);
-        Service<Notifications>().RegisterChannel({name, name, name + " Notifications"});
-    }
+    Service<Notifications>().RegisterChannel({"Idle", "Idle", "Idle Notifications"});
+    Service<Notifications>().RegisterChannel({"Blacksmith", "Blacksmith", "Blacksmith Notifications"});
     initialized = true;
 }
 

@@ -58,8 +58,9 @@ const std::optional<std::string>& ContactInformation() {
     return reported->contactInformation;
 }
 
-void ShowAd(std::function<void()> onLoaded, std::function<void()> onCompleted) {
-    if (Initialized() && AdsEnabled()) Pellimo::Instance().ShowRewardedVideo(std::move(onLoaded), std::move(onCompleted));
+void ShowAd(std::function<void()> onLoadedCallback, std::function<void()> onCompletedCallback) {
+    if (Initialized() && AdsEnabled())
+        Pellimo::Instance().ShowRewardedVideo(std::move(onLoadedCallback), std::move(onCompletedCallback));
 }
 
 void ShowInterstitialAd() {

@@ -20,7 +20,7 @@ const std::optional<PellimoUser>& UserInfo();
 const std::optional<std::string>& ContactInformation();
 
 // Without a started library that has ads enabled, these do nothing and call nothing.
-void ShowAd(std::function<void()> onLoaded, std::function<void()> onCompleted);
+void ShowAd(std::function<void()> onLoadedCallback, std::function<void()> onCompletedCallback);
 void ShowInterstitialAd();
 
 void ShowContactInformationDialog();
