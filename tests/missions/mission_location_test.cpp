@@ -53,6 +53,7 @@ TEST_F(MissionLocationTest, ItsRowGivesTheRosterAndTheLoot) {
     const std::pair<std::string, std::string> mistakes[] = {
         {"WatchTower,level1,0,0,0,0,0,0,,,,,,,", "GoldLevel loot not correctly configed for WatchTower"},
         {"WatchTower,0,0,0,0,0,0,0,,,Gobelin,1,,,", "Failed to load enemy data for WatchTower"},
+        {"WatchTower,0,0,0,0,0,0,0,,,Bandit,2147483647,,,", "Failed to load enemy data for WatchTower"},
         {"WatchTower,0,0,0,0,0,0,0,,,Bandit,1,,Bandit,1", "already has that key"},
     };
     for (const auto& mistake : mistakes) {

@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "build_settings.h"
+#include "buildings/tavern/tavern.h"
 #include "core/foundation/prefab_manager.h"
 #include "core/saving/persistence.h"
 #include "core/startup/game_initializer.h"
@@ -151,6 +152,23 @@ TEST_F(SavingTest, AMainFileThatFailsHalfwayLeavesNothingBehind) {
     game.Restart();
     EXPECT_EQ(Gold(), 101);
     EXPECT_FALSE(mainFile.KeyExists("OnlyInTheBadFile"));
+}
+
+TEST_F(SavingTest, AMainFileOfAnImpossibleLevelLoadsItsBackup) {
+    const std::string key = Castle::Instance()->MakeKey("NG+");
+    QuitWithAnOlderBackup();
+    mainFile.Write(key, 99);
+    game.Start();
+    EXPECT_EQ(Gold(), 101);
+    ExpectErrors();
+}
+
+TEST_F(SavingTest, ExtremeBuildingLevelsOverflowNothing) {
+    Castle::Instance()->SetBuildingLevel(std::numeric_limits<int>::min());
+    Tavern::Instance()->SetBuildingLevel(std::numeric_limits<int>::max());
+    game.Restart();
+    EXPECT_EQ(Castle::Instance()->BuildingLevel(), 0);
+    EXPECT_GT(Tavern::Instance()->MaxNumberOfHeroes(), 0);
 }
 
 TEST_F(SavingTest, HeroesAndItemsThatTheTablesNoLongerHoldAreSkipped) {

@@ -44,14 +44,20 @@ std::vector<int> ReadItemIDs(const BalancingRow& row, std::string_view mission) 
     return ids;
 }
 
+/// Far more than a battle can show. Every one of them is made at start-up.
+constexpr int MostEnemiesOfAKind = 1000;
+
 Roster ReadRoster(const BalancingRow& row, std::string_view mission) {
     Roster roster;
     for (int number = 1; number <= EnemyColumns; ++number) {
         const BalancingCell& cell = row[fmt::format("Enemy{}", number)];
         if (cell.IsEmpty()) continue;
         const auto id = cell.TryEnum<EnemyID>();
-        if (!id) throw std::invalid_argument(fmt::format("Failed to load enemy data for {}", mission));
-        roster.Add(*id, row[fmt::format("Enemy{}Count", number)].AsInt());
+        const int count = row[fmt::format("Enemy{}Count", number)].AsInt();
+        if (!id || count < 0 || count > MostEnemiesOfAKind) {
+            throw std::invalid_argument(fmt::format("Failed to load enemy data for {}", mission));
+        }
+        roster.Add(*id, count);
     }
     return roster;
 }

@@ -145,7 +145,7 @@ void Building::SaveNewGamePlus(SaveSettings& settings) {
 
 void Building::Load(SaveSettings& settings) {
     Location::Load(settings);
-    SetBuildingLevel(settings.Read(MakeKey(LevelKey), 0));
+    SetBuildingLevel(std::max(settings.Read(MakeKey(LevelKey), 0), 0));
 }
 
 }  // namespace tolvane

@@ -1,6 +1,7 @@
 #include "world/town/castle.h"
 
 #include "buildings/lab/alchemist_lab.h"
+#include "core/balancing/game_balancer.h"
 #include "core/foundation/debug_log.h"
 #include "core/idle/idle_manager.h"
 #include "core/saving/persistence.h"
@@ -160,7 +161,12 @@ void Castle::SavePossessions(SaveSettings& settings, const ResourceAmount& balan
 }
 
 void Castle::Load(SaveSettings& settings) {
-    NewGamePlusLevel = settings.Read(MakeKey(NewGamePlusKey), 0);
+    const int level = settings.Read(MakeKey(NewGamePlusKey), 0);
+    // The level names the file of every later save, and no start would look for such a one.
+    if (level < 0 || level > GameBalancer::Instance()->GetMaxNewGamePlusLevel()) {
+        throw StorageError("The save's new-game-plus level does not exist");
+    }
+    NewGamePlusLevel = level;
 
     // The roster comes before the parties, which look their heroes up in it.
     recruitedHeroes_.clear();
