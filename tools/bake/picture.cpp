@@ -58,7 +58,7 @@ std::vector<std::uint8_t> Straighten(const std::uint32_t* pixels, int width, int
                 }
             }
             if (sums[0] == 0) continue;
-            std::uint8_t* out = &rgba[(y * width + x) * 4];
+            std::uint8_t* out = &rgba[(std::ptrdiff_t{y} * width + x) * 4];
             for (int i = 0; i < 3; ++i) out[i] = std::min((sums[i + 1] * 255 + sums[0] / 2) / sums[0], 255u);
             out[3] = alpha;
         }
@@ -170,8 +170,8 @@ std::string Bake(const std::string& svg) {
     std::string levels;
     for (const double scale : Scales) {
         if (std::max(width, height) * scale > LongestSide) continue;
-        const int columns = std::max<int>(std::lround(width * scale), 1);
-        const int rows = std::max<int>(std::lround(height * scale), 1);
+        const int columns = std::max(static_cast<int>(std::lround(width * scale)), 1);
+        const int rows = std::max(static_cast<int>(std::lround(height * scale)), 1);
         const std::string packed = Deflate(Rasterize(handle.get(), {0, 0, width, height}, columns, rows));
         line += fmt::format(" {} {} {}", columns, rows, packed.size());
         levels += packed;

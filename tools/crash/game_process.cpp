@@ -17,6 +17,7 @@ GameProcess::GameProcess(const std::vector<std::string>& command, const std::str
     : watch_(inotify_init1(IN_CLOEXEC)) {
     if (inotify_add_watch(watch_, home.c_str(), IN_ALL_EVENTS) < 0) throw std::runtime_error("Cannot watch " + home);
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (const std::string& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
     arguments.push_back(nullptr);
 

@@ -44,11 +44,11 @@ int Drive(const std::string& home, const DriverOptions& options, bool inWindow) 
     if (window) ShowFrames(driver, *window);
     Console console(driver);
     if (const auto refusal = console.Start()) {
-        std::cout << *refusal << std::endl;
+        std::cout << *refusal << '\n' << std::flush;
         return 1;
     }
     for (std::string line; driver.IsRunning() && std::getline(std::cin, line);) {
-        if (line.find_first_not_of(" \t\r") != line.npos) std::cout << console.Run(line) << std::endl;
+        if (line.find_first_not_of(" \t\r") != line.npos) std::cout << console.Run(line) << '\n' << std::flush;
     }
     if (!driver.IsRunning()) return driver.ExitCode();
     if (!window) std::_Exit(0);

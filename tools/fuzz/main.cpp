@@ -22,6 +22,7 @@ unsigned char edgeHits[EdgeSlots];
 }  // namespace
 
 /// In the sanitized build, the compiler calls this in every basic block of the readers.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the compiler chooses the name.
 extern "C" __attribute__((no_sanitize("address", "undefined"))) void __sanitizer_cov_trace_pc() {
     static std::uintptr_t previous = 0;
     const auto block = reinterpret_cast<std::uintptr_t>(__builtin_return_address(0));
@@ -189,6 +190,7 @@ int main(int argc, char** argv) try {
 
     Log::SetListener([](LogLevel, std::string_view) {});
     std::vector<Home> homes;
+    homes.reserve(folders.size());
     for (const std::string& folder : folders) homes.push_back(ReadHome(folder));
     fs::create_directories(findings);
     const auto target = MakeTarget(name, homes, fs::path(findings) / "data");

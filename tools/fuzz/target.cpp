@@ -79,6 +79,7 @@ public:
 
     std::vector<Input> Seeds() const override {
         std::vector<Input> seeds;
+        seeds.reserve(homes_.size());
         for (const Home& home : homes_) seeds.push_back({SaveName, Unseal(home.at(SaveName), SavePassword)});
         return seeds;
     }

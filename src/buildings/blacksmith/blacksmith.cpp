@@ -138,9 +138,9 @@ void Blacksmith::ScheduleForgeDoneNotification() {
     if (!IsForging()) return;
     // The desktop would show our font tags as they stand.
     const auto plain = [](std::string_view term) { return Localization::Translate(term, {}, false, {}, true); };
-    NotificationsManager::SendNotification(
-        NotificationChannel::Blacksmith, plain("Locations/Names/Blacksmith"), plain("Blacksmith/Messages/FinishedForging"),
-        H::DeviceNow() + forgeTimer_.GetTimeLeft(), ForgeDoneNotification);
+    NotificationsManager::SendNotification(NotificationChannel::Blacksmith, plain("Locations/Names/Blacksmith"),
+                                           plain("Blacksmith/Messages/FinishedForging"),
+                                           H::DeviceNow() + forgeTimer_.GetTimeLeft(), ForgeDoneNotification);
 }
 
 void Blacksmith::UnscheduleForgeDoneNotification() {
@@ -159,6 +159,7 @@ void Blacksmith::SaveNewGamePlus(SaveSettings& settings) {
 
 void Blacksmith::SaveForge(SaveSettings& settings) const {
     std::vector<int> itemIDs;
+    itemIDs.reserve(forgedItems_.size());
     for (const auto& item : forgedItems_) itemIDs.push_back(item->ItemID());
     settings.Write(MakeKey("ForgeState"), forgeState_);
     settings.Write(MakeKey("ForgeTimeLeft"), forgeTimer_.SecondsLeft());

@@ -168,6 +168,7 @@ void Hospital::ShortenRunningTicks() {
 void Hospital::Save(SaveSettings& settings) {
     PurchasableBuilding::Save(settings);
     std::vector<PatientSaveData> records;
+    records.reserve(patients_.size());
     for (const auto& data : patients_) {
         records.push_back(
             {data->patient->GetHeroID(), static_cast<float>(data->timer.SecondsLeft()), data->wasDeadUponArrival});

@@ -10,8 +10,21 @@
 namespace tolvane {
 namespace {
 
-constexpr std::array<MinMaxInt, 15> ResourceRanges{{{2, 4}, {8, 12}, {20, 30}, {45, 55}, {70, 90}, {90, 110}, {110, 130},
-    {130, 170}, {180, 220}, {225, 275}, {270, 330}, {360, 440}, {450, 550}, {900, 1100}, {1800, 2200}}};
+constexpr std::array<MinMaxInt, 15> ResourceRanges{{{2, 4},
+                                                    {8, 12},
+                                                    {20, 30},
+                                                    {45, 55},
+                                                    {70, 90},
+                                                    {90, 110},
+                                                    {110, 130},
+                                                    {130, 170},
+                                                    {180, 220},
+                                                    {225, 275},
+                                                    {270, 330},
+                                                    {360, 440},
+                                                    {450, 550},
+                                                    {900, 1100},
+                                                    {1800, 2200}}};
 constexpr std::array Experience{3, 5, 10, 15, 30, 40, 60, 80, 120, 160, 200, 250, 300, 400, 500};
 constexpr std::array ItemCosts{100, 300, 700, 1500, 3000, 6000, 8000, 12000, 16000, 20000};
 constexpr std::array ForgeHours{2, 5, 8, 24, 30, 36, 44, 52, 60, 72};
@@ -82,7 +95,7 @@ int GameBalancer::GetRandomExperience(const LootSeed& seed) const {
 }
 
 std::int64_t GameBalancer::GetItemCost(int itemLevel, bool isArmor) const {
-    return AtLevel(ItemCosts, itemLevel) * (isArmor ? 2 : 1);
+    return std::int64_t{AtLevel(ItemCosts, itemLevel)} * (isArmor ? 2 : 1);
 }
 
 double GameBalancer::GetForgeTime(int itemLevel) const {

@@ -76,7 +76,7 @@ std::vector<float> AudioMixer::Render(float seconds) {
     for (std::span<float> rest = samples; !rest.empty();) {
         const std::size_t count = std::min(BlockSamples, rest.size());
         voices_->Render(rest.first(count));
-        Update(static_cast<float>(count / 2) / RenderRate);
+        Update(static_cast<float>(count) / 2 / RenderRate);
         rest = rest.subspan(count);
     }
     return samples;

@@ -29,8 +29,8 @@ public:
     Film(int side, Color outline)
         : side_(side),
           ink_(ToPixel(outline)),
-          pixels_(side * side, ToPixel(outline.WithAlpha(0))),
-          depths_(side * side, Nothing) {}
+          pixels_(static_cast<std::size_t>(side) * side, ToPixel(outline.WithAlpha(0))),
+          depths_(static_cast<std::size_t>(side) * side, Nothing) {}
 
     void Expose(const Vec2 (&corners)[3], Vec3 depths, Pixel color) {
         for (const Vec2 corner : corners) exposed_ = exposed_.Union({corner, corner});
@@ -49,7 +49,8 @@ public:
         // The search has a loop of its own, without branches, so that the compiler does several pixels at once.
         const auto nearer = [](float a, float b) { return a > b ? a : b; };
         std::vector<float> nearest(side_);
-        const Rect area = exposed_.Grown(width + 1).Intersection({Vec2(straight), Vec2(side_ - 1 - straight)});
+        const Rect area = exposed_.Grown(width + 1).Intersection(
+            {Vec2(static_cast<float>(straight)), Vec2(static_cast<float>(side_ - 1 - straight))});
         const int left = FloorToInt(area.min.x), right = FloorToInt(area.max.x);
         for (int y = FloorToInt(area.min.y), bottom = FloorToInt(area.max.y); y <= bottom; ++y) {
             const float* depths = &depths_[y * side_];

@@ -39,7 +39,7 @@ void Texture::Write(int x, int y, int width, int height, std::span<const Pixel> 
     }
     pixels_.resize(static_cast<std::size_t>(Width()) * Height());
     for (int row = 0; row < height; ++row) {
-        std::copy_n(&pixels[row * width], width, &pixels_[(y + row) * Width() + x]);
+        std::copy_n(&pixels[static_cast<std::size_t>(row) * width], width, &pixels_[(y + row) * Width() + x]);
     }
     if (const auto page = seats_[0].page.lock()) page->MarkChanged(seats_[0].index, {x, y, width, height});
 }
@@ -54,8 +54,8 @@ std::vector<Pixel> Texture::Read(int level, const PixelBox& box) const {
     const int before = std::clamp(-box.x, 0, box.width);
     const int after = std::clamp(box.x + box.width - width, 0, box.width);
     for (int row = 0; row < box.height; ++row) {
-        const Pixel* from = &source[std::clamp(box.y + row, 0, Height(level) - 1) * width];
-        Pixel* to = std::fill_n(&block[row * box.width], before, from[0]);
+        const Pixel* from = &source[std::ptrdiff_t{std::clamp(box.y + row, 0, Height(level) - 1)} * width];
+        Pixel* to = std::fill_n(&block[std::ptrdiff_t{row} * box.width], before, from[0]);
         to = std::copy_n(from + std::clamp(box.x, 0, width), box.width - before - after, to);
         std::fill_n(to, after, from[width - 1]);
     }

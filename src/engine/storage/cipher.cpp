@@ -60,7 +60,7 @@ public:
         Require(EVP_CipherUpdate(context_.get(), WritableBytes(output), &size, Bytes(input), Length(input)) == 1);
         Require(EVP_CipherFinal_ex(context_.get(), WritableBytes(output) + size, &finalSize) == 1,
                 "altered, or encrypted under another key");
-        output.resize(static_cast<size_t>(size + finalSize));
+        output.resize(static_cast<size_t>(size) + finalSize);
         return output;
     }
 

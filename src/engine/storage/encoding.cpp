@@ -17,7 +17,8 @@ std::string Convert(std::string_view text, const char* from, const char* to) {
     size_t outputLeft = output.size();
 
     const iconv_t converter = iconv_open(to, from);
-    if (converter == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("The C library cannot convert UTF-16");
+    if (reinterpret_cast<std::intptr_t>(converter) == -1)
+        throw std::runtime_error("The C library cannot convert UTF-16");
     iconv(converter, &nextInput, &inputLeft, &nextOutput, &outputLeft);
     iconv_close(converter);
 

@@ -57,6 +57,7 @@ Tween WobblePosition(SceneObject& object, std::vector<Vec2> offsets, float secon
 std::vector<float> Swings(float seconds, int vibrato) {
     const int count = std::clamp(SaturatingCast<int>(seconds * static_cast<float>(vibrato)), 2, 1000);
     std::vector<float> strengths;
+    strengths.reserve(count);
     for (int i = 0; i < count - 1; ++i) strengths.push_back(1 - static_cast<float>(i) / static_cast<float>(count));
     return strengths;
 }

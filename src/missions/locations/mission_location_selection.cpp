@@ -77,14 +77,13 @@ void MissionLocation::StopIndicatingLockingMissions() {
 }
 
 void MissionLocation::SetClickIndicator(bool force) {
+    const bool showsLock = overrideIndicationSprite == ClickIndicationSprites::Lock;
     if (disableClickIndicator) {
         DebugLog::Error(EnumName(locationID) + " set to not use click indicator!", &GetObject());
-    } else if (!force && (IsBeaten() || IsShowingDisplayBattle())) {
+    } else if (!force && (IsBeaten() || IsShowingDisplayBattle() || (!Unlocked() && !showsLock))) {
         RemoveClickIndicator();
-    } else if (overrideIndicationSprite == ClickIndicationSprites::Lock) {
+    } else if (showsLock) {
         SetLockIndicator();
-    } else if (!force && !Unlocked()) {
-        RemoveClickIndicator();
     } else if (hideEnemies) {
         SpawnClickIndicator("icons/question", {1, 1});
     } else if (overrideIndicationSprite != ClickIndicationSprites::Default) {

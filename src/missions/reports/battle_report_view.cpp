@@ -157,9 +157,9 @@ void BattleReportView::ClaimRewards() {
 
     for (std::size_t index = 0; index < heroes.size(); ++index) {
         const HeroSkills& skills = heroes[index]->Skills();
-        heroCards_[index]->StartExperienceBarAnimation(before[index].experience,
-                                                       battleReport_->GetBattleResult().EndHealthOf(heroes[index]),
-                                                       HeroSkills(skills.begin() + before[index].skills, skills.end()));
+        heroCards_[index]->StartExperienceBarAnimation(
+            before[index].experience, battleReport_->GetBattleResult().EndHealthOf(heroes[index]),
+            HeroSkills(skills.begin() + static_cast<std::ptrdiff_t>(before[index].skills), skills.end()));
     }
     Persistence::Instance()->Save();
 }

@@ -12,15 +12,18 @@ namespace {
 /// Reads the pages of one location.
 class Reader {
 public:
-    Reader(DialogueLocation& location, const StoryReferences& references) : location_(location), references_(references) {}
+    Reader(DialogueLocation& location, const StoryReferences& references)
+        : location_(location), references_(references) {}
 
     std::vector<DialogueData> Read(const std::vector<YamlNode>& nodes) {
         for (int index = 0; const YamlNode& node : nodes) {
             const auto label = node.Find("label");
-            if (label && !labels_.emplace(label->As<std::string>(), index).second) label->Fail("this label is there twice");
+            if (label && !labels_.emplace(label->As<std::string>(), index).second)
+                label->Fail("this label is there twice");
             ++index;
         }
         std::vector<DialogueData> pages;
+        pages.reserve(nodes.size());
         for (const YamlNode& node : nodes) pages.push_back(ReadPage(node));
         return pages;
     }

@@ -266,6 +266,7 @@ void ResourceLocation::PrintResourcesGatheredInTime(float speed, float seconds) 
 void ResourceLocation::Save(SaveSettings& settings) {
     Location::Save(settings);
     std::vector<WagonSaveData> records;
+    records.reserve(wagons_.size());
     for (const auto& wagon : wagons_) records.push_back(wagon->Save());
     settings.Write(MakeKey(WagonsCountKey), GetWagonCount());
     settings.Write(MakeKey(LevelKey), resourceLevel_);

@@ -148,6 +148,7 @@ void Castle::SavePossessions(SaveSettings& settings, const ResourceAmount& balan
     settings.Write(MakeKey(PotionsKey), Potions);
 
     std::vector<ItemSave> items;
+    items.reserve(ItemInventory.size());
     for (const auto& item : ItemInventory) items.push_back({item->ItemID(), item->HasBeenSeen});
     settings.Write(MakeKey(ItemsKey), items);
 

@@ -140,7 +140,8 @@ void Player::RequireProgress() {
     constexpr std::size_t MostNamed = 12;
     throw std::runtime_error(fmt::format(
         "No progress for {} days; {}; {} things are left to do: {}", MostDaysWithoutProgress, Campaign::DescribeFront(),
-        left.size(), fmt::join(left.begin(), left.begin() + std::min(left.size(), MostNamed), ", ")));
+        left.size(),
+        fmt::join(left.begin(), left.begin() + std::min<std::ptrdiff_t>(std::ssize(left), MostNamed), ", ")));
 }
 
 }  // namespace tolvane::drive
