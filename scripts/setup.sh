@@ -3,6 +3,7 @@
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+# install_missing_packages [PACKAGE...]: those of packages.txt, and any that are named.
 install_missing_packages() {
     if ! command -v dpkg-query >/dev/null; then
         echo "This is not Debian: install the equivalents of scripts/packages.txt yourself." >&2
@@ -11,7 +12,7 @@ install_missing_packages() {
     local package missing=() as_root=()
     while read -r package; do
         dpkg-query -W -f '${db:Status-Status}\n' "$package" 2>/dev/null | grep -qx installed || missing+=("$package")
-    done < <(grep -Ev '^(#|$)' "$root/scripts/packages.txt")
+    done < <(grep -Ev '^(#|$)' "$root/scripts/packages.txt" && for package; do echo "$package"; done)
     ((${#missing[@]})) || return 0
 
     echo "Installing ${missing[*]}"

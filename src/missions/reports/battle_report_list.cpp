@@ -77,6 +77,7 @@ bool BattleReportList::BattleReportForLocationLoaded(LocationID id) const {
 
 std::vector<std::shared_ptr<BattleReport>> BattleReportList::AllReports() const {
     std::vector<std::shared_ptr<BattleReport>> reports;
+    reports.reserve(battleReportListEntries_.size());
     for (const auto& row : battleReportListEntries_) reports.push_back(row->GetBattleReport());
     reports.insert(reports.end(), battleReports_.begin(), battleReports_.end());
     reports.insert(reports.end(), delayedReports_.begin(), delayedReports_.end());
