@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <future>
 #include <stdexcept>
 
 #include "build_settings.h"
@@ -14,6 +15,7 @@
 #include "engine/storage/instance_lock.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/save_store.h"
+#include "engine/text/font.h"
 #include "engine/time/clock.h"
 #include "scenes/launch.h"
 
@@ -26,8 +28,11 @@ int Play() {
     const InstanceLock lock(home);
     if (!lock.Acquired()) throw std::runtime_error("The game is already running on the saves in " + home);
 
+    // Finding and opening the font takes a while, and so does the window.
+    const std::future<void> font = std::async(std::launch::async, [] { Font::For(U' ').Shape(U" ", 0, 1, false); });
     Sprite::LoadIndex(DataFolder::Baked("art"));
     Window window({title, applicationId, "app/icon"});
+    font.wait();
     const SystemClock system;
     SimulatedClock clock(system.UtcNow(), system.UtcOffset());
     DiskFiles files(home);
