@@ -84,7 +84,8 @@ TEST_F(TravelTest, ABattleOfTheCatchUpIsSavedOnceTheWholeAbsenceIsPaidOut) {
     Send({HeroID::Xin}, Tower);
     const DateTime left = game.clock.UtcNow();
     DateTime savedByThen = DateTime::MinValue();
-    Mission(Tower).onBattleFinished.AddListener(&Home(), [&] { savedByThen = Persistence::Instance()->LastSaveTime(); });
+    Mission(Tower).onBattleFinished.AddListener(&Home(),
+                                                [&] { savedByThen = Persistence::Instance()->LastSaveTime(); });
     game.Away(100);
     EXPECT_NEAR((savedByThen - left).TotalSeconds(), 0, 1);
 

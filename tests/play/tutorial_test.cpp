@@ -1,12 +1,12 @@
 #include <set>
 
+#include "core/startup/game_initializer.h"
 #include "drive/screen_survey.h"
 #include "engine/render/renderer.h"
 #include "play/game_test.h"
 #include "quests/log/quest_hud.h"
 #include "quests/quest/quest_manager.h"
 #include "quests/tutorial/tutorial_manager.h"
-#include "core/startup/game_initializer.h"
 #include "ui/hud/hud.h"
 #include "world/town/castle.h"
 

@@ -164,13 +164,15 @@ TEST_F(QuestTest, OnlyRecruitsCountAsRecruits) {
 }
 
 TEST_F(QuestTest, ForgeAndRoulettePartsCountOnlyWhatFits) {
-    for (const auto& [mode, expected] : {std::pair(ForgeQuestType::AnyLevel, 3), {ForgeQuestType::SpecificLevel, 1},
+    for (const auto& [mode, expected] : {std::pair(ForgeQuestType::AnyLevel, 3),
+                                         {ForgeQuestType::SpecificLevel, 1},
                                          {ForgeQuestType::AboveOrEqualLevel, 2}}) {
         ForgeQuestPart part;
         part.questType = mode;
         part.requiredForgeLevel = 3;
         part.AddListeners();
-        for (int level : {2, 3, 4}) Blacksmith::Instance()->OnForgeFinished.Invoke(*ItemFactory::GetRandomItemCopy(level));
+        for (int level : {2, 3, 4})
+            Blacksmith::Instance()->OnForgeFinished.Invoke(*ItemFactory::GetRandomItemCopy(level));
         EXPECT_EQ(part.GetStep(), expected) << EnumName(mode);
     }
     RouletteQuestPart spins;

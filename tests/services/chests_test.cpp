@@ -1,12 +1,12 @@
 #include "buildings/tavern/tavern.h"
 #include "core/settings/settings_manager.h"
+#include "engine/canvas/rect_transform.h"
 #include "heroes/hero/hero_factory.h"
 #include "play/game_test.h"
 #include "services/chests/chest.h"
 #include "services/chests/chest_reward.h"
 #include "services/chests/chest_roulette.h"
 #include "services/chests/chest_view.h"
-#include "engine/canvas/rect_transform.h"
 #include "ui/navigation/view_stack.h"
 #include "world/town/castle.h"
 
@@ -41,7 +41,9 @@ protected:
         game.Tap("Tab:" + EnumName(type), 1);
         game.Tap("Buy:" + EnumName(type));
     }
-    void WaitForPrize() { ASSERT_TRUE(game.WaitUntil([this] { return game.CanTap("ClaimPrize"); }, 10)); }
+    void WaitForPrize() {
+        ASSERT_TRUE(game.WaitUntil([this] { return game.CanTap("ClaimPrize"); }, 10));
+    }
 };
 
 TEST_F(ChestTest, EachChestIsBoughtSpunAndClaimed) {
@@ -92,7 +94,8 @@ TEST_F(ChestTest, ASpinCutShortStillPaysAndGivesUpTheFullRate) {
 
 TEST_F(ChestTest, AHeroPrizeIsSavedWholeAndPaidOnce) {
     Tavern::Instance()->FreeUpgrade(false);
-    for (HeroID id : {HeroID::Tom, HeroID::Xin}) Castle::Instance()->AddRecruitedHero(HeroFactory::CreateHero(id, true));
+    for (HeroID id : {HeroID::Tom, HeroID::Xin})
+        Castle::Instance()->AddRecruitedHero(HeroFactory::CreateHero(id, true));
     game.Wait(6);
     FillWith<HeroChestReward>(ChestType::Legendary, HeroID::Xaphan);
     Buy(ChestType::Legendary);

@@ -96,7 +96,8 @@ TEST_F(AdTest, TheWagonAdBoostsWithinItsLimitAndComesBackTomorrow) {
     SkipToAds();
     Balancer().MaxWagonAdsPerDay = 1;
     const auto spawnBubble = [] {
-        return Handle<ResourceEvent>(PrefabManager::Instance()->SpawnPrefab<ResourceEvent>(PrefabID::ResourceEventSuperWagon));
+        return Handle<ResourceEvent>(
+            PrefabManager::Instance()->SpawnPrefab<ResourceEvent>(PrefabID::ResourceEventSuperWagon));
     };
     const Handle<ResourceEvent> first = spawnBubble();
     game.Wait(1);

@@ -74,7 +74,8 @@ public:
             if (!Read(seed)) throw std::runtime_error("The reader refuses the sound " + seed.name);
         }
         // Also loads the fonts and pictures once for all later games.
-        if (target_.CanPlay() && !target_.Play(seeds_.front())) throw std::runtime_error("The sound game does not start");
+        if (target_.CanPlay() && !target_.Play(seeds_.front()))
+            throw std::runtime_error("The sound game does not start");
         const double start = Now();
         double playSeconds = 0;
         while (Now() - start < seconds) {

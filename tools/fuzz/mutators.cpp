@@ -35,7 +35,8 @@ std::vector<std::string_view> FindWords(std::string_view text, bool numbers) {
     for (auto end = text.begin(); end != text.end();) {
         const auto begin = std::find_if(end, text.end(), IsWordLetter);
         end = std::find_if_not(begin, text.end(), IsWordLetter);
-        if (begin != end && (std::isdigit(*(end - 1)) && !std::isalpha(*begin)) == numbers) words.emplace_back(begin, end);
+        if (begin != end && (std::isdigit(*(end - 1)) && !std::isalpha(*begin)) == numbers)
+            words.emplace_back(begin, end);
     }
     return words;
 }
@@ -135,7 +136,8 @@ void MutateSave(std::string& payload, Random& random) {
         Json& value = *Pick(random, kind->second);
         value = Mutated(value, *Pick(random, kind->second), random);
         // What was collected inside the value is gone.
-        std::erase_if(kinds, [inside = kind->first + '/'](const auto& other) { return other.first.starts_with(inside); });
+        std::erase_if(kinds,
+                      [inside = kind->first + '/'](const auto& other) { return other.first.starts_with(inside); });
     }
     if (random.Range(0, 4) == 0) save.erase(std::next(save.begin(), AnyIndex(random, save.size())));
     payload.clear();

@@ -55,8 +55,8 @@ private:
 std::vector<Reward> CommonRewards() {
     const Reward item =
         std::make_shared<ItemChestReward>(ChestType::Common, ItemFactory::GetRandomItemCopy(1)->ItemID());
-    return {Trips(ResourceType::Wood, 25), Boost(), Trips(ResourceType::Wood, 15), item, Gold(50), Gold(200), Trips(ResourceType::Stone, 25),
-            Potions(1), Trips(ResourceType::Stone, 15), Boost()};
+    return {Trips(ResourceType::Wood, 25),  Boost(),    Trips(ResourceType::Wood, 15),  item,   Gold(50), Gold(200),
+            Trips(ResourceType::Stone, 25), Potions(1), Trips(ResourceType::Stone, 15), Boost()};
 }
 
 std::vector<Reward> EpicRewards(ItemDraw item) {
@@ -70,8 +70,8 @@ std::vector<Reward> LegendaryRewards(ItemDraw item) {
         std::erase(heroes, id);
         return std::make_shared<HeroChestReward>(id);
     };
-    return {heroes.empty() ? Gold(1750) : hero(), item(), item(), Potions(10), item(), Gold(2000), item(),
-            heroes.empty() ? item() : hero(), item(), Gold(1500)};
+    return {heroes.empty() ? Gold(1750) : hero(), item(), item(),    Potions(10), item(), Gold(2000), item(),
+            heroes.empty() ? item() : hero(),     item(), Gold(1500)};
 }
 
 /// Without the boost of a resource event.
@@ -132,22 +132,19 @@ ResourceAmount GameBalancer::GetInstantResourceEventValue(ResourceType type, flo
     }
     if (type != ResourceType::Wood) return GetInstantResourceEventValue(ResourceType::Wood, multiplier);
 
-    CrashReport::LogException(fmt::format(
-        "Could not find resource location of type: {} Number of exploited resource locations: {} Number of locations: {}",
-        EnumName(type), locations.ExploitedResourceLocations().size(), locations.GetAllLocations().size()));
+    CrashReport::LogException(
+        fmt::format("Could not find resource location of type: {} Number of exploited resource locations: {} Number of "
+                    "locations: {}",
+                    EnumName(type), locations.ExploitedResourceLocations().size(), locations.GetAllLocations().size()));
     return {type, 1000};
 }
 
 ResourceAmount GameBalancer::GetInstantResourceAdReward(ResourceType type) const {
     switch (type) {
-        case ResourceType::Gold:
-            return {type, GoldPerAd};
-        case ResourceType::Wood:
-            return {type, 200};
-        case ResourceType::Stone:
-            return {type, 150};
-        case ResourceType::Fragment:
-            return {type, FragmentsPerAd};
+        case ResourceType::Gold: return {type, GoldPerAd};
+        case ResourceType::Wood: return {type, 200};
+        case ResourceType::Stone: return {type, 150};
+        case ResourceType::Fragment: return {type, FragmentsPerAd};
     }
     return {type, 1};
 }

@@ -35,7 +35,8 @@ void Persistence::OnCreate() {
 
 void Persistence::OnApplicationQuit() {
     Globals::IsQuittingOrReloading = true;
-    // The pause has saved already. Saving again would stamp the time since then as played, and it would never be replayed.
+    // The pause has saved already. Saving again would stamp the time since then as played, and it would never be
+    // replayed.
     if (!Runtime::Get().IsPaused()) SaveIgnoringCooldown();
 }
 
@@ -53,27 +54,22 @@ void Persistence::AddPersistent(IPersistent& participant) {
 
 int Persistence::GetSaveCategoryPriority(LocationType category) {
     switch (category) {
-        case LocationType::Castle:
-            return 0;
+        case LocationType::Castle: return 0;
         case LocationType::Mission:
         case LocationType::Chest:
         case LocationType::WorldCornerStone:
         case LocationType::Anvil:
-        case LocationType::DialogueLocation:
-            return 5;
+        case LocationType::DialogueLocation: return 5;
         case LocationType::Hospital:
-        case LocationType::AlchemistLab:
-            return 10;
-        default:
-            return 100;
+        case LocationType::AlchemistLab: return 10;
+        default: return 100;
     }
 }
 
 std::vector<IPersistent*> Persistence::InLoadOrder() const {
     std::vector<IPersistent*> sorted = persistentObjects_;
-    std::ranges::stable_sort(sorted, {}, [](IPersistent* entry) {
-        return GetSaveCategoryPriority(entry->GetSaveCategory());
-    });
+    std::ranges::stable_sort(sorted, {},
+                             [](IPersistent* entry) { return GetSaveCategoryPriority(entry->GetSaveCategory()); });
     return sorted;
 }
 

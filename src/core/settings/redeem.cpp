@@ -44,16 +44,11 @@ void HandleRedeemResponse(bool serverResponded, Optional<Redeem> redeem) {
     if (!serverResponded) return Tell("RedeemCode/FailedToConnect");
     if (!redeem) return Tell("RedeemCode/InvalidCode");
     switch (redeem->redeemType) {
-        case RedeemType::GOLD:
-            return RedeemResource(ResourceType::Gold, redeem->amount);
-        case RedeemType::FRAGMENTS:
-            return RedeemResource(ResourceType::Fragment, redeem->amount);
-        case RedeemType::WOOD:
-            return RedeemResource(ResourceType::Wood, redeem->amount);
-        case RedeemType::STONE:
-            return RedeemResource(ResourceType::Stone, redeem->amount);
-        case RedeemType::ITEM:
-            return RedeemItem(redeem->amount);
+        case RedeemType::GOLD: return RedeemResource(ResourceType::Gold, redeem->amount);
+        case RedeemType::FRAGMENTS: return RedeemResource(ResourceType::Fragment, redeem->amount);
+        case RedeemType::WOOD: return RedeemResource(ResourceType::Wood, redeem->amount);
+        case RedeemType::STONE: return RedeemResource(ResourceType::Stone, redeem->amount);
+        case RedeemType::ITEM: return RedeemItem(redeem->amount);
     }
     Tell("RedeemCode/UnknownRedeemType");
 }

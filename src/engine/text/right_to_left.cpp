@@ -1,8 +1,8 @@
 #include "engine/text/right_to_left.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
-#include <algorithm>
 
 #include <fribidi.h>
 #include <hb.h>

@@ -1,8 +1,8 @@
 #include "engine/text/shaped_text.h"
 
-#include <utility>
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 #include <fribidi.h>
 

@@ -26,7 +26,8 @@ namespace {
 
 /// With no being given, the first empty card.
 BeingCard* FindCard(const std::vector<Handle<BeingCard>>& cards, const Being* being) {
-    const auto found = std::ranges::find_if(cards, [being](const auto& card) { return card->GetBeing().get() == being; });
+    const auto found =
+        std::ranges::find_if(cards, [being](const auto& card) { return card->GetBeing().get() == being; });
     return found != cards.end() ? found->Get() : nullptr;
 }
 
@@ -123,8 +124,9 @@ bool MissionView::CanSend() const {
 
 void MissionView::UpdateSendHeroesButton() {
     sendHeroesButton->SetInteractable(CanSend());
-    TextExtensions::SetLocText(*countText, Localization::Translate("MissionView/Party", {{"COUNT", CountSelectedHeroes()},
-                                                                                         {"MAX", selectedHeroes_.size()}}));
+    TextExtensions::SetLocText(
+        *countText, Localization::Translate("MissionView/Party",
+                                            {{"COUNT", CountSelectedHeroes()}, {"MAX", selectedHeroes_.size()}}));
 }
 
 void MissionView::UpdateTutorialText() {

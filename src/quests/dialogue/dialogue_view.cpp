@@ -58,7 +58,8 @@ bool DialogueView::JumpToDialogueIndex(int index) {
 }
 
 void DialogueView::ShowPage(const DialogueData& page) {
-    TextExtensions::SetLocText(*dialogueText, Localization::Translate(page.dialogueTerm, {}, false, Gender::Male, false));
+    TextExtensions::SetLocText(*dialogueText,
+                               Localization::Translate(page.dialogueTerm, {}, false, Gender::Male, false));
     speakerImage->sprite = page.speaker;
     speakerImage->SetActive(page.speaker != nullptr);
     speakerImage->GetRect().EditLayout().anchor = {0, page.dialogueButtons.empty() ? 0.05f : 0.15f};
@@ -68,7 +69,8 @@ void DialogueView::ShowPage(const DialogueData& page) {
 
     DestroyButtons();
     for (const DialogueButtonData& choice : page.dialogueButtons) {
-        auto* button = PrefabManager::Instance()->SpawnPrefab<DialogueButton>(PrefabID::DialogueButton, buttonContainer);
+        auto* button =
+            PrefabManager::Instance()->SpawnPrefab<DialogueButton>(PrefabID::DialogueButton, buttonContainer);
         button->GetObject().SetName("Choice:" + std::to_string(buttons_.size()));
         button->Init(Localization::Translate(choice.buttonTerm), choice.actions);
         buttons_.emplace_back(button);

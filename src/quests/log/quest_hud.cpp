@@ -33,7 +33,8 @@ void QuestHUD::TrackQuest(Quest* quest) {
 
 void QuestHUD::ClearTrackedQuest() {
     if (Quest* quest = std::exchange(trackedQuest_, nullptr)) {
-        for (QuestEvent* event : {&quest->OnPartFinished, &quest->OnQuestUpdated, &quest->OnFinished, &quest->OnClaimed}) {
+        for (QuestEvent* event :
+             {&quest->OnPartFinished, &quest->OnQuestUpdated, &quest->OnFinished, &quest->OnClaimed}) {
             event->RemoveListeners(this);
         }
         if (quest->LogEntry) quest->LogEntry->OnQuestTracked(false);

@@ -37,8 +37,8 @@ private:
     Handle<Quest> trackedQuest_;
 };
 
-/// The HUD's button that opens the log, hidden until the tutorial shows it. It wears a NEW badge from the moment a quest
-/// is new or finished until the player has looked at it.
+/// The HUD's button that opens the log, hidden until the tutorial shows it. It wears a NEW badge from the moment a
+/// quest is new or finished until the player has looked at it.
 class QuestLogButton : public Component, public SceneSingleton<QuestLogButton> {
 public:
     Handle<Button> button;

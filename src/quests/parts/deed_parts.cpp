@@ -84,7 +84,8 @@ int RecruitHeroQuestPart::GetStep() const {
 }
 
 void AlchemistSkillQuestPart::AddListeners() {
-    EventsManager::Instance()->OnAlchemistSkillResearched.AddListener(this, &AlchemistSkillQuestPart::OnSkillResearched);
+    EventsManager::Instance()->OnAlchemistSkillResearched.AddListener(this,
+                                                                      &AlchemistSkillQuestPart::OnSkillResearched);
 }
 
 void AlchemistSkillQuestPart::RemoveListeners() {
@@ -106,10 +107,8 @@ bool AlchemistSkillQuestPart::IsFinished() const {
 
 int AlchemistSkillQuestPart::GetStep() const {
     switch (questType) {
-        case AlchemistSkillQuestType::Total:
-            return AlchemistLab::Instance()->CountResearchedSkills();
-        case AlchemistSkillQuestType::Differential:
-            return CountingQuestPart::GetStep();
+        case AlchemistSkillQuestType::Total: return AlchemistLab::Instance()->CountResearchedSkills();
+        case AlchemistSkillQuestType::Differential: return CountingQuestPart::GetStep();
         case AlchemistSkillQuestType::Specific: {
             const AlchemistLabSkill* skill = AlchemistLab::Instance()->GetSkillFromID(skillID);
             return skill && skill->Researched() ? 1 : 0;

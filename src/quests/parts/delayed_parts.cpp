@@ -76,7 +76,8 @@ void EventMissionQuestPart::AddListeners() {
 
 void EventMissionQuestPart::RemoveListeners() {
     for (LocationID id : eligibleLocations) {
-        if (auto* mission = QuestPlaces::As<TimedEventMission>(id)) mission->OnLocationBeatenDelayed.RemoveListeners(this);
+        if (auto* mission = QuestPlaces::As<TimedEventMission>(id))
+            mission->OnLocationBeatenDelayed.RemoveListeners(this);
     }
 }
 

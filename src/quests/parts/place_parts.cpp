@@ -119,11 +119,13 @@ void DialogueLocationQuestPart::Save(QuestID questID, int partIndex, SaveSetting
 }
 
 void DialogueLocationQuestPart::Load(QuestID questID, int partIndex, SaveSettings& settings) {
-    if (!useDialogueSavedState) finishedDialogue_ = settings.Read(MakeKey(questID, partIndex, FinishedDialogueKey), false);
+    if (!useDialogueSavedState)
+        finishedDialogue_ = settings.Read(MakeKey(questID, partIndex, FinishedDialogueKey), false);
 }
 
 bool CollectResourcesQuestPart::CountsIncome() const {
-    if (!IsDefined(collectType)) throw std::logic_error("Not implemented: resource quest mode " + EnumName(collectType));
+    if (!IsDefined(collectType))
+        throw std::logic_error("Not implemented: resource quest mode " + EnumName(collectType));
     return collectType == CollectResourcesQuestType::Differential;
 }
 

@@ -21,7 +21,8 @@ void QuestManager::Enlist(const QuestList& list, QuestType type) {
     for (const auto& quest : list) {
         quest->Type = type;
         if (const QuestType own = QuestIDExtensions::GetQuestType(quest->ID); own != type) {
-            DebugLog::Error(EnumName(quest->ID) + " is of type: " + EnumName(own) + ", but is among: " + EnumName(type));
+            DebugLog::Error(EnumName(quest->ID) + " is of type: " + EnumName(own) +
+                            ", but is among: " + EnumName(type));
         }
         quests_.emplace_back(quest.get());
     }
@@ -34,8 +35,8 @@ Handle<Quest> QuestManager::GetQuest(QuestID id) const {
 
 bool QuestManager::AnyCompletedQuests() const {
     // A quest that belongs to another new-game-plus level only counts as claimed; the player has not done it.
-    return std::ranges::any_of(quests_,
-                               [](const Quest* quest) { return quest->IsCollected() && quest->IsPrerequisiteRebirth(); });
+    return std::ranges::any_of(
+        quests_, [](const Quest* quest) { return quest->IsCollected() && quest->IsPrerequisiteRebirth(); });
 }
 
 void QuestManager::InitializeQuests() {

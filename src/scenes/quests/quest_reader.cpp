@@ -36,7 +36,8 @@ T NamedOr(const YamlNode& node, std::string_view key, T fallback) {
 
 ResourceAmount Resources(const YamlNode& node) {
     ResourceAmount amount;
-    for (const auto& [name, value] : node.Entries()) amount.Set(Named<ResourceType>(name, value), Positive<std::int64_t>(value));
+    for (const auto& [name, value] : node.Entries())
+        amount.Set(Named<ResourceType>(name, value), Positive<std::int64_t>(value));
     return amount;
 }
 

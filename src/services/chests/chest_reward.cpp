@@ -37,7 +37,8 @@ void ChestReward::ClaimReward() {
     if (!std::exchange(Claimed, true)) Grant();
 }
 
-ResourceChestReward::ResourceChestReward(ResourceType type, int multiplier) : resourceType(type), Multiplier(multiplier) {
+ResourceChestReward::ResourceChestReward(ResourceType type, int multiplier)
+    : resourceType(type), Multiplier(multiplier) {
     UpdateReward();
 }
 

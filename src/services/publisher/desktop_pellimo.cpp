@@ -33,13 +33,13 @@ void DesktopPellimo::Start(std::function<void(const PellimoUser&)> onSuccess, Te
 void DesktopPellimo::ShowRewardedVideo(Action onLoaded, Action onCompleted) {
     if (ad_) return;
     Later(std::move(onLoaded));
-    ad_ = Spawn([] () -> SceneObject& { return AdPlaceholderLayout(true); }, nullptr);
+    ad_ = Spawn([]() -> SceneObject& { return AdPlaceholderLayout(true); }, nullptr);
     ad_->Get<PublisherPanel>()->CloseAfter(RewardedSeconds, [this, onCompleted] { Later(onCompleted); });
 }
 
 void DesktopPellimo::ShowInterstitial() {
     if (ad_) return;
-    ad_ = Spawn([] () -> SceneObject& { return AdPlaceholderLayout(false); }, nullptr);
+    ad_ = Spawn([]() -> SceneObject& { return AdPlaceholderLayout(false); }, nullptr);
     ad_->Get<PublisherPanel>()->CloseAfter(InterstitialSeconds, [] {});
 }
 

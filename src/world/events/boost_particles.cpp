@@ -12,7 +12,8 @@ namespace tolvane {
 void BoostParticles::Record(SceneObject* root) {
     entries_.clear();
     if (!root) return;
-    for (ParticleSystem* system : root->GetAllInChildren<ParticleSystem>()) entries_.push_back({system, system->emissionRate});
+    for (ParticleSystem* system : root->GetAllInChildren<ParticleSystem>())
+        entries_.push_back({system, system->emissionRate});
 }
 
 void BoostParticles::Update() const {

@@ -30,7 +30,8 @@ void ResourceEventManager::StartSpawnEventsRoutine(float initialDelay) {
 
 Routine ResourceEventManager::SpawnEvents(float initialDelay) {
     co_await Seconds(initialDelay);
-    const Handle<MissionLocation> lockingMission = dynamic_cast<MissionLocation*>(LocationManager::Instance()->FindLocation(LockingLocation));
+    const Handle<MissionLocation> lockingMission =
+        dynamic_cast<MissionLocation*>(LocationManager::Instance()->FindLocation(LockingLocation));
     const float checkDelay = GameBalancer::Instance()->GetTimeBetweenResourceEventChecks();
     const float probability = GameBalancer::Instance()->ProbabilityPerResourceEventCheck();
     const float longestWait = GameBalancer::Instance()->GetMaxTimeBetweenResourceEvents();

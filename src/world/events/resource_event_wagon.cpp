@@ -47,7 +47,8 @@ std::string ResourceEventWagon::GetEffectDescription() const {
 }
 
 std::string ResourceEventWagon::Describe(float speed, float resources) {
-    return Localization::Translate("ResourceEvents/Descriptions/Wagon", {{"SPEED", ToShortDecimal(speed, 2)}, {"RESOURCES", ToShortDecimal(resources, 2)}});
+    return Localization::Translate("ResourceEvents/Descriptions/Wagon",
+                                   {{"SPEED", ToShortDecimal(speed, 2)}, {"RESOURCES", ToShortDecimal(resources, 2)}});
 }
 
 void ResourceEventSuperWagon::OnCreate() {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+
 #include <fmt/format.h>
 
 #include "ui/localization/localization.h"

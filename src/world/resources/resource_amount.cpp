@@ -72,7 +72,8 @@ void ResourceAmount::PruneZero() {
 }
 
 std::string ResourceAmount::ToString(std::string_view separator) const {
-    return JoinPositive(*this, separator, [](ResourceType, std::int64_t amount) { return LongExtensions::ToFormattedString(amount); });
+    return JoinPositive(*this, separator,
+                        [](ResourceType, std::int64_t amount) { return LongExtensions::ToFormattedString(amount); });
 }
 
 std::string ResourceAmount::ToSpriteText(std::string_view separator, bool useColors) const {

@@ -56,7 +56,8 @@ TEST_F(ShippedWorld, WhicheverMissionIsLeftForLaterEveryUnlockedLocationHasAnOpe
 
 TEST_F(ShippedWorld, TheStoryEndsOnlyAfterEveryBossButTheMountainKing) {
     using enum LocationID;
-    for (const LocationID boss : {WallArea2, BossArea2, BossTentArea3, BossFight4Area5, BossFight1Area6, BossArea7, BossArea8}) {
+    for (const LocationID boss :
+         {WallArea2, BossArea2, BossTentArea3, BossFight4Area5, BossFight1Area6, BossArea7, BossArea8}) {
         EXPECT_FALSE(PlayThrough(world, boss).unlocked.contains(Marid)) << EnumName(boss);
     }
     EXPECT_TRUE(PlayThrough(world, BossArea4).unlocked.contains(Marid));

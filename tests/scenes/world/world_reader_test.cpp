@@ -30,7 +30,8 @@ roads:
 )";
 
 WorldDefinition Read(const std::string& area) {
-    return ReadWorld([&](const std::string& file) { return YamlNode::Parse(file == "area.yaml" ? area : World, file); });
+    return ReadWorld(
+        [&](const std::string& file) { return YamlNode::Parse(file == "area.yaml" ? area : World, file); });
 }
 
 TEST(WorldReader, RefusesMistakesWithFileAndLine) {
