@@ -105,7 +105,13 @@ void FindWayOut(Driver& driver, Random& random) {
     constexpr int BackPresses = 4, MostTries = 60;
     for (int tries = 0; tries < MostTries; ++tries) {
         if (ShowsMap()) return;
-        tries < BackPresses || tries % 2 == 1 ? driver.Back() : TapAnyControl(driver, random);
+        std::vector<ControlInfo> controls = ControlsWithinReach();
+        std::erase_if(controls, [](const ControlInfo& control) { return control.name == "Exit"; });
+        if (tries < BackPresses || tries % 2 == 1 || controls.empty()) {
+            driver.Back();
+        } else {
+            driver.Tap(Pick(random, controls).tapPoint);
+        }
         driver.Wait(Driver::SettleSeconds);
         if (!driver.IsRunning()) throw std::runtime_error("The only way out was to quit");
     }
