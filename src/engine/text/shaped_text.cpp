@@ -34,6 +34,13 @@ bool CanBreakBetween(const RichText::Character& before, const RichText::Characte
     return before.letter == U' ' || IsIdeographic(before.letter) || IsIdeographic(after.letter);
 }
 
+/// Whether a break before this Chinese character would leave it alone on the last line of its paragraph.
+bool WouldStandAlone(std::u32string_view letters, std::size_t at) {
+    const std::size_t next = letters.find_first_not_of(U"。！？…”", at + 1);
+    return IsIdeographic(letters[at - 1]) && IsIdeographic(letters[at]) &&
+           (next == letters.npos || letters[next] == U'\n');
+}
+
 /// The bidirectional level of each character: odd ones run from right to left.
 std::vector<FriBidiLevel> LevelsOf(const std::u32string& letters, bool rightToLeft) {
     std::vector<FriBidiLevel> levels(letters.size(), 0);
@@ -95,8 +102,9 @@ void ShapedText::Shape(bool rightToLeft) {
     }
     for (std::size_t i = 1; i < pieces_.size(); ++i) {
         const int at = pieces_[i].character;
-        pieces_[i].canBreakBefore =
-            at > pieces_[i - 1].character && CanBreakBetween(characters[at - 1], characters[at]);
+        pieces_[i].canBreakBefore = at > pieces_[i - 1].character &&
+                                    CanBreakBetween(characters[at - 1], characters[at]) &&
+                                    !WouldStandAlone(letters, at);
     }
 }
 

@@ -39,7 +39,7 @@ TEST(RichText, AMalformedTagShowsAsText) {
 TEST(ShapedText, BreaksBetweenWordsAndChineseCharactersButNotBeforePunctuation) {
     EXPECT_THAT(Lines("one two three\n\nfour", 45), ElementsAre("one two", "three", "", "four"));
     EXPECT_THAT(Lines("夺回瞭望塔", 30), ElementsAre("夺回瞭", "望塔"));
-    EXPECT_THAT(Lines("瞭望塔，出发", 30), ElementsAre("瞭望", "塔，出", "发"));
+    EXPECT_THAT(Lines("瞭望塔，出发", 30), ElementsAre("瞭望", "塔，", "出发"));
     EXPECT_THAT(Lines("ab", 0), ElementsAre("a", "b"));
 }
 
