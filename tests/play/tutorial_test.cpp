@@ -1,13 +1,16 @@
 #include <set>
 
+#include "buildings/tavern/tavern.h"
 #include "core/startup/game_initializer.h"
 #include "drive/screen_survey.h"
 #include "engine/render/renderer.h"
+#include "heroes/hero/hero_factory.h"
 #include "play/game_test.h"
 #include "quests/log/quest_hud.h"
 #include "quests/quest/quest_manager.h"
 #include "quests/tutorial/tutorial_manager.h"
 #include "ui/hud/hud.h"
+#include "world/locations/location_manager.h"
 #include "world/town/castle.h"
 
 namespace tolvane {
@@ -115,6 +118,20 @@ TEST_F(TutorialTest, ARestartAtAnyStepResumesThere) {
     game.Wait(1);
     EXPECT_FALSE(Tutorial().IsActive());
     EXPECT_TRUE(game.CanTap("Quests"));
+}
+
+TEST_F(TutorialTest, TheHudComesBackWhenTheStepsThatShowItAreSkipped) {
+    game.Start();
+    game.Wait(1);
+    // As a rebirth leaves them.
+    Tavern::Instance()->SetBuildingLevel(1);
+    for (const HeroID id : {HeroID::Xin, HeroID::Tom}) {
+        Castle::Instance()->AddRecruitedHero(HeroFactory::CreateHero(id, true));
+    }
+    FollowArrows(5);
+    LocationManager::Instance()->DeselectLocation();
+    game.GoTo("Castle");
+    for (const char* button : {"Settings", "Build"}) EXPECT_TRUE(game.CanTap(button)) << button;
 }
 
 TEST_F(TutorialTest, BuildingTheTavernEarlyOnlySkipsItsStep) {

@@ -134,11 +134,18 @@ TutorialStep TutorialManager::UpgradeSawMillStep() {
 TutorialStep TutorialManager::BuildTavernStep() {
     TutorialStep step = Step(3);
     step.isDone = [] { return HasBuildingWithLevel(LocationID::Tavern, 1); };
-    step.OnRunTutorial = [this] {
+    const auto showMenu = [this] {
         Castle::Instance()->OnCastleVisibilityChanged.RemoveListeners(this);
         HUD::Instance()->ToogleBottomRightMenu(true);
         HUD::Instance()->BuildButton->SetActive(true);
+    };
+    step.OnRunTutorial = [showMenu] {
+        showMenu();
         LocationManager::Instance()->DeselectLocation();
+    };
+    // A rebirth keeps the tavern and the heroes, so it hides the HUD in the first step and skips those that show it.
+    step.OnFinishTutorial = [this, showMenu] {
+        if (tutorialSteps_.front().IsRunning) showMenu();
     };
     const BuildingCard& tavernCard = *BuildView::Instance()->Tavern->Get<BuildingCard>();
     step.HudObject = {{HUD::Instance()->BuildButton}, {tavernCard.purchaseButton->GetObject(), {0, 4}, PointsRight}};
@@ -158,7 +165,10 @@ TutorialStep TutorialManager::RecruitStep() {
         Castle::Instance()->onRecruitedHeroesCountChanged.AddListener(this,
                                                                       &TutorialManager::OnRecruitedHeroesCountChanged);
     };
-    step.OnFinishTutorial = [] { RecruitHeroesView::Instance()->tutorialLabel->SetActive(false); };
+    step.OnFinishTutorial = [] {
+        HUD::Instance()->ToggleSettingsButton(true);
+        RecruitHeroesView::Instance()->tutorialLabel->SetActive(false);
+    };
     step.HudObject = {{HUD::Instance()->HeroesButton}};
     return step;
 }
