@@ -45,7 +45,10 @@ add_test(NAME desktop-reminders
 add_test(NAME install
     COMMAND xvfb-run --auto-servernum
         bash "${PROJECT_SOURCE_DIR}/tests/play/install_test.sh" "${CMAKE_COMMAND}" "${PROJECT_BINARY_DIR}")
-# For the sanitizers: these open a real window, and one preloads a library that moves the clock.
-set(desktop_leaks "${PROJECT_SOURCE_DIR}/tests/play/desktop_leaks.txt")
-set_tests_properties(desktop desktop-reminders install PROPERTIES TIMEOUT 600
-    ENVIRONMENT "LSAN_OPTIONS=suppressions='${desktop_leaks}';ASAN_OPTIONS=verify_asan_link_order=0")
+if(TOLVANE_SANITIZE)
+    # One of these preloads a library that moves the clock. They draw without GL here, because its driver leaks and is
+    # unloaded before the leak check could name it; the release build covers that path.
+    set_property(TEST desktop desktop-reminders install PROPERTY ENVIRONMENT
+        "LSAN_OPTIONS=suppressions='${PROJECT_SOURCE_DIR}/tests/play/desktop_leaks.txt'"
+        ASAN_OPTIONS=verify_asan_link_order=0 SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0)
+endif()
