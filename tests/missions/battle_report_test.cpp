@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/balancing/game_balancer.h"
 #include "missions/mission_fixture.h"
 #include "missions/reports/battle_report_list_entry.h"

@@ -1,5 +1,7 @@
 #include "missions/battle/battle.h"
 
+#include <fmt/format.h>
+
 #include "core/balancing/csv_reader.h"
 #include "core/balancing/game_balancer.h"
 #include "engine/math/random.h"

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "missions/mission_fixture.h"
 
 namespace tolvane {

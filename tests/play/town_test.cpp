@@ -1,5 +1,7 @@
 #include "play/town_test.h"
 
+#include <fmt/format.h>
+
 #include "buildings/store/store_view.h"
 #include "core/balancing/game_balancer.h"
 #include "core/startup/game_initializer.h"
