@@ -1,4 +1,6 @@
 #include "core/foundation/prefab_manager.h"
+#include "engine/canvas/controls.h"
+#include "engine/canvas/text.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/collider.h"
 #include "missions/locations/mission_location.h"
@@ -7,11 +9,13 @@
 #include "ui/layout/kit.h"
 #include "ui/map/culling.h"
 #include "ui/map/floating_building_icon.h"
+#include "ui/map/pointer_click.h"
 #include "ui/map/sorting.h"
 #include "ui/summary/summary_menu.h"
 #include "ui/summary/summary_menu_button.h"
 #include "ui/widgets/new_label.h"
 #include "ui/widgets/purchase_button.h"
+#include "ui/widgets/slider_helper.h"
 #include "ui/widgets/sticky_scroll_rect.h"
 #include "world/camera/pan_and_zoom.h"
 #include "world/gathering/resource_location.h"
@@ -61,6 +65,66 @@ TEST_F(WidgetTest, APurchaseButtonFollowsTheWalletAndHidesWithNothingToSell) {
     game.Frame();
     EXPECT_TRUE(game.Shows("已满级"));
     EXPECT_FALSE(game.CanTap("Buy"));
+}
+
+TEST_F(WidgetTest, APurchaseButtonLabelsItsCostInlineApartOrNotAtAll) {
+    Handle<PurchaseButton> button;
+    Handle<Text> costAlone;
+    Show<RectTransform>([&]() -> SceneObject& {
+        return Column(
+            {PriceButton("Buy", theme::GreenButton, "Buttons/OK").Bind(button), Label(theme::Price).Bind(costAlone)});
+    });
+    PurchaseButton& buy = *button;
+    buy.SetCostMethod([] { return Optional(ResourceAmount(ResourceType::Gold, 100)); });
+    const auto label = [&] {
+        buy.UpdateButton();
+        return buy.textComponent->GetText();
+    };
+
+    const std::string inline_ = label();
+    EXPECT_TRUE(inline_.starts_with("<size=")) << inline_;
+    const std::size_t lineBreak = inline_.find("</size>\n");
+    ASSERT_NE(lineBreak, std::string::npos) << inline_;
+    const std::string cost = inline_.substr(lineBreak + 8);
+    EXPECT_THAT(cost, testing::HasSubstr("100"));
+
+    buy.enabledText.clear();
+    EXPECT_EQ(label(), cost) << "nothing to put before the cost, and no separator";
+
+    buy.enabledText = "Buttons/OK";
+    buy.doNotShowCost = true;
+    EXPECT_THAT(label(), testing::Not(testing::HasSubstr("100")));
+    buy.doNotShowCost = false;
+
+    buy.useSeparateCostText = true;
+    buy.separateCostText = costAlone;
+    EXPECT_THAT(label(), testing::Not(testing::HasSubstr("100")));
+    EXPECT_EQ(costAlone->GetText(), cost);
+
+    buy.ForceDisabled = true;
+    buy.UpdateButton();
+    EXPECT_FALSE(buy.GetObject().IsActiveSelf());
+    EXPECT_FALSE(costAlone->GetObject().IsActiveSelf()) << "the cost goes with its button";
+}
+
+TEST_F(WidgetTest, ATapIsAReleaseCloserThanTheThresholdAndASliderStaysInItsRange) {
+    auto& sign = *PrefabManager::Instance()->SpawnPrefab<FloatingBuildingIcon>(PrefabID::FloatingBuildingIcon);
+    int taps = 0;
+    sign.OnClick().AddListener(&sign, [&] { ++taps; });
+    for (const auto& [travel, tapped] : {std::pair{0.f, true}, {19.9f, true}, {20.f, false}, {80.f, false}}) {
+        const int before = taps;
+        sign.pointerClick->OnPointerDown({.position = {100, 100}});
+        sign.pointerClick->OnPointerUp({.position = {100 + travel, 100}});
+        EXPECT_EQ(taps - before, tapped ? 1 : 0) << travel;
+    }
+
+    auto& bar = *PrefabManager::Instance()->SpawnPrefab<SliderHelper>(PrefabID::WorldSlider);
+    bar.slider->minValue = 0;
+    bar.slider->maxValue = 10;
+    for (const auto& [percent, value] : {std::pair{0.5f, 5.f}, {1.2f, 10.f}, {-1.f, 0.f}}) {
+        bar.SetSliderPercent(percent);
+        EXPECT_FLOAT_EQ(bar.slider->Value(), value) << percent;
+    }
 }
 
 TEST_F(WidgetTest, PagesSlideOnAfterALongDragAndBackAfterAShortOne) {
