@@ -94,6 +94,16 @@ TEST_F(HudTest, TheOrientationIsReportedAtTheNextPollAndOnlyWhenItChanged) {
     game.Resize(landscape, 0);
     game.Wait(4.1);
     EXPECT_EQ(reported.size(), 1u);
+
+    // Hidden, it looks at nothing; shown again, it takes up its poll.
+    SceneObject& system = ExecuteOnOrientationChangeSystem::Instance()->GetObject();
+    system.SetActive(false);
+    game.Resize(portrait, 0);
+    game.Wait(2.1);
+    EXPECT_EQ(reported.size(), 1u);
+    system.SetActive(true);
+    game.Wait(2.1);
+    EXPECT_THAT(reported, testing::ElementsAre(ScreenOrientation::LandscapeLeft, ScreenOrientation::Portrait));
 }
 
 TEST_F(HudTest, ObjectsFollowTheLevelOfNewGamePlus) {

@@ -35,7 +35,14 @@ void ExecuteOnOrientationChangeSystem::OnStart() {
     adjustPositions_.assign(adjusters.begin(), adjusters.end());
     updateCurrentScreenOrientation();
     updateAll(true);
-    StartRoutine(Poll());
+    started_ = true;
+    poll_ = StartRoutine(Poll());
+}
+
+void ExecuteOnOrientationChangeSystem::OnEnable() {
+    if (!started_) return;
+    poll_.Stop();
+    poll_ = StartRoutine(Poll());
 }
 
 Routine ExecuteOnOrientationChangeSystem::Poll() {

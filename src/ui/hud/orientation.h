@@ -35,6 +35,8 @@ public:
 
 protected:
     void OnStart() override;
+    /// The poll ends while its object is hidden, and goes on when it is shown again.
+    void OnEnable() override;
 
 private:
     Routine Poll();
@@ -42,6 +44,8 @@ private:
     ScreenOrientation screenOrientation_ = ScreenOrientation::LandscapeLeft;
     ScreenOrientation screenOrientationLastValue_ = ScreenOrientation::LandscapeLeft;
     std::vector<Handle<AdjustPositionForIphoneX>> adjustPositions_;
+    bool started_ = false;
+    RoutineHandle poll_;
 };
 
 }  // namespace tolvane
