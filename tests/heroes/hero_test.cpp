@@ -1,5 +1,7 @@
 #include <fstream>
 
+#include <fmt/format.h>
+
 #include "core/balancing/csv_reader.h"
 #include "core/balancing/game_balancer.h"
 #include "core/foundation/prefab_manager.h"
@@ -7,7 +9,9 @@
 #include "engine/scene/runtime.h"
 #include "heroes/cards/being_card.h"
 #include "heroes/skills/hero_skills.h"
+#include "heroes/views/hero_info_view.h"
 #include "heroes/views/hero_summary_entry.h"
+#include "heroes/views/heroes_menu_view.h"
 #include "heroes/widgets/item_preview.h"
 #include "missions/locations/mission_location.h"
 #include "missions/travel/traveling_heroes.h"
@@ -15,6 +19,9 @@
 #include "scenes/lab_reader.h"
 #include "support/temporary_folder.h"
 #include "ui/hud/hud.h"
+#include "ui/navigation/view_stack.h"
+#include "ui/text/sprite_text.h"
+#include "ui/widgets/new_label.h"
 #include "ui/widgets/purchase_button.h"
 
 namespace tolvane {
@@ -134,6 +141,91 @@ TEST_F(HeroTest, TablesSkipWhatTheyMayAndNameWhatIsWrong) {
     EXPECT_THAT([&] { loadHeroes("1,female,Tank\n"); }, Fails("Failed to load Gender for Xin"));
     EXPECT_THAT([&] { loadHeroes("1,1,Tonk\n"); }, Fails("Failed to load a skill for Xin"));
     EXPECT_ANY_THROW(loadHeroes("Xin,Male,Tank\n"));
+}
+
+TEST_F(HeroTest, ItemsArePricedSortedAndDescribedByTheirStats) {
+    const auto make = [](ItemType type, int level, int attack = 0, int defence = 0, int maxHealth = 0) {
+        auto item = std::make_shared<Item>(type, "", 0, level);
+        item->SetStats(attack, defence, maxHealth);
+        return item;
+    };
+    EXPECT_EQ(make(ItemType::Helmet, 1)->SellCost(), 20);
+    EXPECT_EQ(make(ItemType::ChestArmor, 1)->SellCost(), 40);
+    EXPECT_EQ(make(ItemType::Boots, 11)->SellCost(), 0);
+
+    const auto helmet2 = make(ItemType::Helmet, 2), helmet3 = make(ItemType::Helmet, 3);
+    const auto boots2 = make(ItemType::Boots, 2);
+    std::vector<std::shared_ptr<Item>> items{boots2, helmet3, helmet2};
+    std::ranges::sort(items, [](const auto& a, const auto& b) { return a->CompareTo(*b) < 0; });
+    EXPECT_THAT(items, testing::ElementsAre(helmet3, helmet2, boots2));
+
+    const auto charm = make(ItemType::Helmet, 1, 0, -2, 5);
+    EXPECT_EQ(charm->ToStatsString(false), SpriteText::HP() + "5 " + SpriteText::Defence() + "-2");
+    EXPECT_THAT(charm->ToStatsString(true), testing::StartsWith(R"(<font="static/Noto Sans" material=)"));
+    EXPECT_EQ(make(ItemType::Helmet, 1)->ToStatsString(false), "");
+
+    EXPECT_TRUE(ItemFactory::GetAllItemsFromToLevel(3, 2).empty());
+    const auto twoAndThree = ItemFactory::GetAllItemsFromToLevel(2, 3);
+    EXPECT_EQ(twoAndThree.size(),
+              ItemFactory::GetAllItemsOfLevel(2).size() + ItemFactory::GetAllItemsOfLevel(3).size());
+    EXPECT_TRUE(std::ranges::is_sorted(twoAndThree, {}, &Item::ItemLevel));
+}
+
+TEST_F(HeroTest, TheInfoViewTellsSkillsToComeAndDamageRangesAndWalksTheRoster) {
+    Hero& xin = Enlist(HeroID::Xin);
+    xin.AddExperience(ExperienceFor(7));
+    HeroInfoView& info = *HeroInfoView::Instance();
+    const auto open = [&](Hero& hero) {
+        info.SetBeing(hero.Shared());
+        ViewStack::Instance()->OpenMenu(info.GetObject());
+        game.Wait(0.5);
+    };
+    open(xin);
+    const std::string& skills = info.skillsListText->GetText();
+    EXPECT_THAT(skills, Not(HasSubstr("level 5")));
+    EXPECT_THAT(skills, HasSubstr("\n<color=#999999><alpha=#88>New skill at level 10</color>\n"
+                                  "<color=#999999><alpha=#88>New skill at level 15</color>"));
+    EXPECT_EQ(info.battleStats->PlainText(),
+              fmt::format("Deals 1-{} damage · Blocks 0-{}", xin.GetAttack(), xin.GetDefence()));
+    EXPECT_FALSE(info.nextHeroButton->IsActiveInScene() || info.previousHeroButton->IsActiveInScene());
+
+    // An item that takes everything away leaves the smallest ranges.
+    const auto curse = ItemFactory::CreateItemCopy(106);
+    curse->SetStats(1 - xin.GetAttack(), -xin.GetDefence(), 0);
+    xin.EquipItem(curse);
+    info.UpdateUI();
+    EXPECT_EQ(info.battleStats->PlainText(), "Deals 1 damage · Blocks 0");
+    game.Back();
+
+    Enlist(HeroID::Tom);
+    Enlist(HeroID::Aendia);
+    open(xin);
+    EXPECT_TRUE(info.nextHeroButton->IsActiveInScene() && info.previousHeroButton->IsActiveInScene());
+    info.GoToPreviousHero();
+    EXPECT_EQ(info.GetBeing(), HeroOf(HeroID::Aendia).Shared());
+    info.GoToNextHero();
+    info.GoToNextHero();
+    EXPECT_EQ(info.GetBeing(), HeroOf(HeroID::Tom).Shared());
+}
+
+TEST_F(HeroTest, TheRosterBadgesAndCounterFollowTheRoomInTheTavern) {
+    Build("Tavern");
+    Tavern::Instance()->SetBuildingLevel(2);
+    Enlist(HeroID::Xin);
+    Enlist(HeroID::Tom);
+    game.Tap("Heroes");
+    const auto badges = [] {
+        return std::pair(
+            HUD::Instance()->HeroesButton->GetInChildren<NewLabel>() != nullptr,
+            HeroesMenuView::Instance()->recruitTabButton->GetObject().GetInChildren<NewLabel>() != nullptr);
+    };
+    EXPECT_EQ(badges(), std::pair(true, true));
+    EXPECT_TRUE(game.Shows("Heroes 2/3"));
+
+    Enlist(HeroID::Aendia);
+    game.Frame();
+    EXPECT_EQ(badges(), std::pair(false, false));
+    EXPECT_TRUE(game.Shows("Heroes 3/3"));
 }
 
 TEST_F(HeroTest, ACardReplaysExperienceLevelByLevel) {
