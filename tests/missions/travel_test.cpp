@@ -119,6 +119,32 @@ TEST_F(TravelTest, APartyThatFindsTheMissionBeatenIsTurnedBackUnpaid) {
     }
 }
 
+TEST_F(TravelTest, TheDispatchViewOffersASlotForEachHeroTheCastleMaySendAndTakesPatientsAlong) {
+    constexpr LocationID Target = LocationID::WatchTowerNorth;
+    Conquer({Tower});
+    Recruit(HeroID::Xin);
+    Recruit(HeroID::Tom);
+    Recruit(HeroID::Ren)->SetHealth(1);
+    Home().FindHero(HeroID::Ren)->SendToHospital();
+    ASSERT_EQ(Home().FindHero(HeroID::Ren)->GetLocation(), LocationType::Hospital);
+    const int slots = Home().GetNumberOfHeroesThatCanBeSentOnMission();
+    ASSERT_EQ(slots, 2);
+
+    game.GoTo("WatchTowerNorth");
+    game.Tap("WatchTowerNorth");
+    game.Tap("Attack");
+    for (const char* hero : {"Hero:Ren", "Hero:Xin", "Hero:Tom"}) game.Tap(hero);
+    EXPECT_TRUE(game.CanTap("Selected:Ren"));
+    EXPECT_TRUE(game.CanTap("Selected:Xin"));
+    EXPECT_FALSE(game.CanTap("Selected:Tom")) << "Every slot was taken";
+    game.Tap("SendHeroes");
+
+    ASSERT_THAT(Parties(), SizeIs(1));
+    EXPECT_EQ(Parties()[0]->GetHeroes(), (HeroList{Home().FindHero(HeroID::Ren), Home().FindHero(HeroID::Xin)}));
+    EXPECT_EQ(Hospital::Instance()->GetPatientDataForPatient(*Home().FindHero(HeroID::Ren)), nullptr);
+    EXPECT_EQ(Mission(Target).GetMissionState(), MissionState::BattleScheduled);
+}
+
 TEST_F(TravelTest, AnInstantReturnCostsGoldAndFreesTheMissionButUndoesNoVictory) {
     Recruit(HeroID::Xin);
     Recruit(HeroID::Tom);
