@@ -120,6 +120,82 @@ TEST_F(BattleTest, EachBlowDrawsItsTypeThenTheAttackThenTheDefence) {
     }
 }
 
+/// The rules of a battle without skills, written out once more on their own: who strikes whom, and what each blow
+/// draws. Whole battles of both must agree blow for blow.
+TEST_F(BattleTest, WholeBattlesAgreeWithTheRulesWrittenOutDrawForDraw) {
+    struct Line {
+        std::vector<int> health, attack, defence;
+        std::vector<float> critRate, critDamage;
+        std::string name;
+    };
+    /// The nearest living one, and of two as near the earlier.
+    const auto target = [](const std::vector<int>& health, int position) {
+        const int last = static_cast<int>(health.size()) - 1;
+        const int opposite = std::min(position, last);
+        for (int distance = 0; distance <= last; ++distance) {
+            for (const int index : {opposite - distance, opposite + distance}) {
+                if (index >= 0 && index <= last && health[index] > 0) return index;
+            }
+        }
+        return -1;
+    };
+    const auto alive = [](const Line& line) { return std::ranges::any_of(line.health, [](int h) { return h > 0; }); };
+
+    int heroWins = 0;
+    for (int seed = 1; seed <= 40; ++seed) {
+        const std::vector<std::string> lines =
+            FightWithSeed(seed, {{6, 2, 25}, {4, 3, 30}, {8, 1, 20}}, {{5, 2, 18}, {3, 4, 22}, {7, 0, 15}, {4, 1, 20}});
+        const BattleLog& log = *result.battleLog;
+        Line side[2];
+        side[0].name = "H";
+        side[1].name = "E";
+        for (const auto& hero : heroes) {
+            side[0].health.push_back(log.HeroesStartHealth.at(hero.get()));
+            side[0].attack.push_back(log.HeroesStartAttack.at(hero.get()));
+            side[0].defence.push_back(log.HeroesStartDefence.at(hero.get()));
+            side[0].critRate.push_back(hero->GetCritRate());
+            side[0].critDamage.push_back(hero->GetCritDamage());
+        }
+        for (const auto& enemy : enemies) {
+            side[1].health.push_back(log.EnemiesStartHealth.at(enemy.get()));
+            side[1].attack.push_back(log.EnemiesStartAttack.at(enemy.get()));
+            side[1].defence.push_back(log.EnemiesStartDefence.at(enemy.get()));
+            side[1].critRate.push_back(0);
+            side[1].critDamage.push_back(0);
+        }
+
+        Random dice(seed);
+        std::vector<std::string> expected;
+        for (int turn = 0; alive(side[0]) && alive(side[1]) && turn <= Battle::TurnLimit; ++turn) {
+            for (const int attacking : {0, 1}) {
+                Line& from = side[attacking];
+                Line& to = side[1 - attacking];
+                for (int index = 0; index < std::ssize(from.health); ++index) {
+                    const int aim = target(to.health, index);
+                    if (from.health[index] <= 0 || aim < 0) continue;
+                    const bool crit = dice.Range(0.0f, 0.999999f) < from.critRate[index];
+                    const int attack = from.attack[index];
+                    const int roll = crit ? attack + static_cast<int>(std::nearbyint(std::max(
+                                                         1.0f, from.critDamage[index] * static_cast<float>(attack))))
+                                          : dice.Range(1, attack + 1);
+                    const int damage = std::max(roll - dice.Range(0, to.defence[aim] + 1), crit ? 1 : 0);
+                    to.health[aim] = std::max(to.health[aim] - damage, 0);
+                    expected.push_back(
+                        fmt::format("{}{}>{}{} {}{}", from.name, index, to.name, aim, damage, crit ? "!" : ""));
+                }
+            }
+        }
+        ASSERT_EQ(lines, expected) << "seed " << seed;
+        EXPECT_EQ(result.heroesWon, !alive(side[1]));
+        for (std::size_t index = 0; index < heroes.size(); ++index) {
+            EXPECT_EQ(result.heroEndHealths.at(heroes[index]), side[0].health[index]);
+        }
+        heroWins += result.heroesWon ? 1 : 0;
+    }
+    EXPECT_GT(heroWins, 0);
+    EXPECT_LT(heroWins, 40) << "Both sides should win some of these";
+}
+
 TEST_F(BattleTest, ChancesAndPicksAreDrawnOnlyWhenTheirSkillCouldAct) {
     Tuning().cleaveChance = Tuning().smashChance = Tuning().ripostePercentChance = -1;
     const Fighter plain{1, 0, 9}, weak{1, 0, 1};
