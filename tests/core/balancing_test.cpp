@@ -1,11 +1,16 @@
 #include <set>
 
+#include <fmt/format.h>
+
+#include "buildings/lab/alchemist_lab.h"
+#include "buildings/lab/alchemist_lab_skill.h"
 #include "core/balancing/csv_reader.h"
 #include "core/balancing/game_balancer.h"
 #include "heroes/items/item.h"
 #include "missions/loot/loot.h"
 #include "play/game_test.h"
 #include "services/chests/chest_reward.h"
+#include "world/town/castle.h"
 
 namespace tolvane {
 namespace {
@@ -59,6 +64,38 @@ TEST(GameBalancerTest, ListsRunDownTheMiscTableAndTheLastNumberWins) {
 }
 
 using RewardsTest = GameTest;
+
+TEST_F(RewardsTest, NewGamePlusEndsWithTheEnemyListsAndIdleHoursTakeTheBestResearch) {
+    GameBalancer balancer;
+    balancer.LoadBalancing(
+        CSVReader::ReadFromString("NGPEnemyHealthMultiplier,NGPEnemyDefenceMultiplier,"
+                                  "NGPEnemyAttackMultiplier\n1.0,1.0,1.0\n2.0,2.0,2.0\n"
+                                  "3.0,3.0,3.0\n4.0,4.0,"));
+    EXPECT_EQ(balancer.GetMaxNewGamePlusLevel(), 3);
+    for (const auto& [level, possible] : {std::pair{0, true}, {2, true}, {3, false}}) {
+        Castle::Instance()->NewGamePlusLevel = level;
+        EXPECT_EQ(balancer.CanDoNGP(), possible) << level;
+    }
+    EXPECT_EQ(balancer.GetWagonSpeed(ResourceType::Fragment), 3);
+    EXPECT_EQ(balancer.GetWagonSpeed(ResourceType::Gold), 1.5f);
+    for (const auto& [level, skills] : {std::pair{0, 0}, {4, 1}, {5, 2}, {14, 3}, {99, 4}}) {
+        EXPECT_EQ(balancer.GetSkillsForLevel(level), skills) << level;
+    }
+
+    const GameBalancer& tuning = *GameBalancer::Instance();
+    const auto research = [](int id, int hours) {
+        AlchemistLabSkill& skill = *AlchemistLab::Instance()->GetSkillFromID(id);
+        skill.LoadBalancing(CSVReader::ReadFromString(fmt::format(
+            "ID,Cost,SecondsToResearch,RequiredID,RequiredAlchemyLevel,Modifier\n{},1,1,{},1,{}", id, id, hours)));
+        skill.SkillResearched(true);
+    };
+    EXPECT_EQ(tuning.GetMaxIdleTime(), TimeSpan::FromHours(2));
+    research(6, 1);
+    EXPECT_EQ(tuning.GetMaxIdleTime(), TimeSpan::FromHours(2)) << "research never lowers the base";
+    research(10, 8);
+    research(8, 5);
+    EXPECT_EQ(tuning.GetMaxIdleTime(), TimeSpan::FromHours(8)) << "the best skill counts, and they do not add up";
+}
 
 TEST_F(RewardsTest, ASeedAlwaysGivesTheSameLootAndDisturbsNoOtherDraw) {
     using enum LootLevel;

@@ -11,7 +11,9 @@
 #include "engine/scene/services.h"
 #include "heroes/items/potion_type.h"
 #include "play/game_test.h"
+#include "services/chests/chest_roulette.h"
 #include "ui/hud/hud.h"
+#include "ui/navigation/view_stack.h"
 #include "world/gathering/resource_location.h"
 #include "world/locations/location_manager.h"
 #include "world/town/castle.h"
@@ -55,6 +57,25 @@ TEST_F(IdleReportTest, OpensAfterMoreThanTwoMinutesAndClosesByTapOrBack) {
     game.Wait(1);
     EXPECT_FALSE(ShowsReport());
     EXPECT_TRUE(game.CanTap("Castle"));
+}
+
+TEST_F(IdleReportTest, ASpinningRouletteKeepsTheReportAwayButNotTheWood) {
+    ViewStack::Instance()->OpenMenu(ChestRoulette::Instance()->GetObject());
+    EXPECT_GT(WoodGainedBy([&] { game.Away(600); }), 0);
+    EXPECT_FALSE(ShowsReport());
+}
+
+TEST_F(IdleReportTest, TheCoverIsOpaqueAtOnceAndGoneHalfASecondAfterItsFade) {
+    LoadingScreen& cover = *LoadingScreen::ScreenInstance();
+    cover.Hide(0.2f);
+    game.Wait(0.1);
+    cover.Show();
+    EXPECT_EQ(cover.backgrounds.at(0)->color.a, 1);
+    cover.Hide(0.2f);
+    game.Wait(0.6);
+    EXPECT_TRUE(cover.IsActiveInScene());
+    game.Wait(0.2);
+    EXPECT_FALSE(cover.IsActiveInScene());
 }
 
 TEST_F(IdleReportTest, EachAbsenceIsReplayedOnceAndWhole) {

@@ -2,6 +2,7 @@
 
 #include "build_settings.h"
 #include "buildings/store/store_view.h"
+#include "core/balancing/game_balancer.h"
 #include "core/saving/persistence.h"
 #include "core/saving/player_data.h"
 #include "core/settings/redeem.h"
@@ -160,6 +161,18 @@ TEST_F(TownTest, ANewGamePlusKeepsTheWorkOfTheBuildingsButNoPatients) {
     EXPECT_NEAR(smith.ForgeTimer().SecondsLeft(), forgeSeconds - 2, 0.5);
     game.Away(forgeSeconds);
     EXPECT_EQ(smith.GetForgeState(), ForgeState::Forging) << "The third item was still in the queue";
+}
+
+TEST_F(NewGamePlusTest, TheLastLevelOffersNoRestartAfterTheStory) {
+    Home().NewGamePlusLevel = GameBalancer::Instance()->GetMaxNewGamePlusLevel() - 1;
+    auto& marid = At<DialogueLocation>(LocationID::Marid);
+    marid.OpenDialogueView();
+    for (int page = 0; page < 50 && !marid.DialogueCompleted(); ++page) marid.NextDialogue();
+    ASSERT_TRUE(marid.DialogueCompleted());
+    game.Wait(1);
+    EXPECT_FALSE(game.CanTap("NewGamePlus"));
+    game.Restart();
+    EXPECT_FALSE(game.CanTap("NewGamePlus"));
 }
 
 TEST_F(NewGamePlusTest, TheNewFileHoldsWhatCarriesOverAndNothingElse) {

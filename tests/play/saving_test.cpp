@@ -5,6 +5,7 @@
 #include "buildings/tavern/tavern.h"
 #include "core/foundation/prefab_manager.h"
 #include "core/saving/persistence.h"
+#include "core/saving/player_data.h"
 #include "core/startup/game_initializer.h"
 #include "engine/scene/runtime.h"
 #include "engine/storage/save_store.h"
@@ -58,6 +59,30 @@ TEST_F(SavingTest, OnlyPausingAndQuittingIgnoreTheCooldown) {
     game.Kill();
     game.Start();
     EXPECT_EQ(Gold(), 102);
+}
+
+TEST_F(SavingTest, PlayedTimeCountsWhileTheGameRunsAndTheVersionIsTheWriters) {
+    const auto played = [this] { return mainFile.Read("PlayerData:TotalPlayedTime", -1.0); };
+    game.Wait(6);
+    ASSERT_TRUE(Saves().Save());
+    const double first = played();
+    game.Wait(10);
+    ASSERT_TRUE(Saves().Save());
+    EXPECT_NEAR(played() - first, 10, 0.1);
+
+    game.Quit();
+    const double beforeClosing = played();
+    mainFile.Write("PlayerData:LastSaveVersion", std::string("0.9"));
+    mainFile.DeleteKey("PlayerData:RedeemedCodes");
+    game.clock.Advance(TimeSpan::FromHours(5));
+    game.Start();
+    EXPECT_EQ(*PlayerData::LastSaveVersion, "0.9");
+    EXPECT_THAT(PlayerData::Instance()->RedeemedCodes, IsEmpty());
+    game.Wait(6);
+    ASSERT_TRUE(Saves().Save());
+    // Starting takes a moment of its own; the hours while the game was closed are not played.
+    EXPECT_THAT(played() - beforeClosing, testing::AllOf(testing::Ge(6), testing::Lt(10)));
+    EXPECT_EQ(mainFile.Read<std::string>("PlayerData:LastSaveVersion"), build_settings::Version);
 }
 
 TEST_F(SavingTest, AClockSetBackDoesNotHoldUpSaving) {
