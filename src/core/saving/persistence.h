@@ -22,6 +22,7 @@ public:
     static constexpr double SaveCooldown = 5;
     static constexpr float AutoSaveInterval = 300;
     static constexpr std::string_view BaseFileName = "fds_";
+    static constexpr std::string_view BackupExtension = ".bac";
 
     /// Appends a participant, unless one with its id is listed already.
     void AddPersistent(IPersistent& participant);

@@ -61,7 +61,9 @@ std::string Persistence::MakeFileName(int level) {
 }
 
 std::string Persistence::MakeBackupFileName(int level) {
-    return MakeFileName(level).append(SaveStore::BackupExtension);
+    // The store makes the backups, so both must name them alike.
+    static_assert(BackupExtension == SaveStore::BackupExtension);
+    return MakeFileName(level).append(BackupExtension);
 }
 
 bool Persistence::HasLocalSaveFile() {
