@@ -2,6 +2,8 @@
 #include "core/foundation/prefab_manager.h"
 #include "core/saving/persistence.h"
 #include "core/settings/settings_manager.h"
+#include "core/startup/game_initializer.h"
+#include "engine/canvas/controls.h"
 #include "engine/canvas/text.h"
 #include "engine/render/animator.h"
 #include "engine/render/camera.h"
@@ -13,6 +15,7 @@
 #include "ui/audio/audio_emitter.h"
 #include "ui/localization/localization.h"
 #include "ui/text/sprite_text.h"
+#include "ui/widgets/new_label.h"
 #include "world/areas/area_sentry.h"
 #include "world/camera/pan_and_zoom.h"
 #include "world/events/resource_event_info_box.h"
@@ -25,6 +28,7 @@
 #include "world/resources/long_extensions.h"
 #include "world/resources/resource_amount_ui.h"
 #include "world/summary/summary_entry.h"
+#include "world/town/build_view.h"
 #include "world/town/building_card.h"
 #include "world/town/castle.h"
 #include "world/town/purchasable_building.h"
@@ -250,6 +254,27 @@ TEST_F(WorldTest, TheBuildViewBadgesWhatHasBecomeAffordableAndSellsIt) {
     game.Tap("Upgrade");
     EXPECT_EQ(tavern.BuildingLevel(), 2);
     EXPECT_EQ(*Building::BuildingsWithUpgradesAvailable, 0);
+}
+
+TEST_F(WorldTest, TheBuildButtonsBadgeGoesWithTheLastCardsBadgeAlsoAfterANewGamePlus) {
+    const auto buildButtonBadged = [] {
+        return !BuildButton::Instance()->button->GetObject().GetAllInChildren<NewLabel>().empty();
+    };
+    const ResourceAmount price = *At<PurchasableBuilding>(LocationID::Store).GetPurchaseCost();
+    RevealHud();
+    Wallet().Deposit(price, true);
+    ASSERT_GT(*BuildingCard::CardsWithNewLabel, 0);
+
+    GameInitializer::Instance()->InitNewGamePlus();
+    game.Wait(2);
+    RevealHud();
+    Wallet().Deposit(price, true);
+    game.Wait(1);
+    ASSERT_TRUE(buildButtonBadged());
+    Wallet().Withdraw(Wallet().GetBalance());
+    game.Wait(1);
+    EXPECT_EQ(*BuildingCard::CardsWithNewLabel, 0);
+    EXPECT_FALSE(buildButtonBadged());
 }
 
 TEST_F(WorldTest, TheMapFollowsTheFingerCoastsZoomsAndThenRests) {

@@ -28,6 +28,12 @@ void BuildButton::OnStart() {
     GameInitializer::Instance()->RunOnInitialized(BuildView::Instance().Get(), &BuildView::SetupListenersRecursive);
 }
 
+void BuildButton::OnDestroy() {
+    // The cards' badges go with the scene, which a new game plus loads afresh, and cards that were never shown are not
+    // told of it.
+    BuildingCard::CardsWithNewLabel = 0;
+}
+
 void BuildButton::OpenBuildView() {
     ViewStack::Instance()->OpenMenu(BuildView::Instance()->GetObject());
 }

@@ -29,6 +29,7 @@ public:
 
 protected:
     void OnStart() override;
+    void OnDestroy() override;
 
 private:
     Handle<SceneObject> newLabel_;
