@@ -1,4 +1,5 @@
 #include "buildings/blacksmith/blacksmith.h"
+#include "buildings/hospital/hospital.h"
 #include "buildings/lab/alchemist_lab.h"
 #include "buildings/lab/alchemist_lab_skill.h"
 #include "buildings/tavern/tavern.h"
@@ -108,6 +109,9 @@ TEST_F(QuestTest, QuestsWaitForTheirPrerequisitesAndStandInOrder) {
     main.PrerequisiteLocationID = LocationID::WatchTowerEast;
     Quest& later = Make(QuestID::Quest2Side);
     later.PrerequisiteRequiredRebirth = {1, -1};
+    Quest& bought = Make(QuestID::Quest3Side);
+    bought.PrerequisiteLocationID = LocationID::Hospital;
+    bought.PrerequisiteRequiredLevel = 1;
     for (const auto& quest : own) quest->Init();
     EXPECT_FALSE(task.IsStarted()) << "the starting quest gates all";
     EXPECT_TRUE(later.IsCollected());
@@ -115,7 +119,10 @@ TEST_F(QuestTest, QuestsWaitForTheirPrerequisitesAndStandInOrder) {
     ClaimFirstQuest();
     Castle::Instance()->FreeUpgrade(false);
     EXPECT_TRUE(task.IsStarted());
-    EXPECT_FALSE(side.IsStarted() || main.IsStarted() || later.LogEntry);
+    EXPECT_FALSE(side.IsStarted() || main.IsStarted() || bought.IsStarted() || later.LogEntry);
+    Wallet().Deposit(*Hospital::Instance()->GetPurchaseCost(), true);
+    Hospital::Instance()->Purchase();
+    EXPECT_TRUE(bought.IsStarted()) << "a purchase is the building's first level";
     Castle::Instance()->FreeUpgrade(false);
     Beat(LocationID::WatchTowerEast);
     const auto row = [](const Quest& quest) { return quest.LogEntry->GetObject().SiblingIndex(); };

@@ -16,6 +16,7 @@
 #include "ui/messages/message_handler.h"
 #include "world/camera/pan_and_zoom.h"
 #include "world/town/castle.h"
+#include "world/town/purchasable_building.h"
 
 namespace tolvane {
 namespace {
@@ -73,26 +74,28 @@ bool Quest::IsPrerequisiteRebirth() const {
     return range.max < 0 ? level >= range.min : range.InRange(level);
 }
 
-Event<>* Quest::UnlockEvent() const {
-    if (PrerequisiteLocationID == LocationID::None) return nullptr;
-    if (auto* mission = QuestPlaces::As<MissionLocation>(PrerequisiteLocationID)) return &mission->onBattleWon;
-    if (auto* building = QuestPlaces::As<Building>(PrerequisiteLocationID)) return &building->onBuildingUpgraded;
-    return nullptr;
+std::vector<Event<>*> Quest::UnlockEvents() const {
+    if (PrerequisiteLocationID == LocationID::None) return {};
+    if (auto* mission = QuestPlaces::As<MissionLocation>(PrerequisiteLocationID)) return {&mission->onBattleWon};
+    // Buying a building gives it its first level without an upgrade.
+    if (auto* building = QuestPlaces::As<PurchasableBuilding>(PrerequisiteLocationID)) {
+        return {&building->onPurchased, &building->onBuildingUpgraded};
+    }
+    if (auto* building = QuestPlaces::As<Building>(PrerequisiteLocationID)) return {&building->onBuildingUpgraded};
+    return {};
 }
 
 void Quest::AddPrerequisiteListeners() {
     for (QuestID id : PrerequisiteQuests)
         QuestNamed(id).OnClaimed.AddListener(this, &Quest::OnPrerequisiteQuestClaimed);
-    if (Event<>* unlocked = UnlockEvent()) {
-        unlocked->AddListener(this, &Quest::CheckStart);
-    } else if (PrerequisiteLocationID != LocationID::None) {
-        DebugLog::Error("No support for this Location");
-    }
+    const std::vector<Event<>*> unlocked = UnlockEvents();
+    for (Event<>* event : unlocked) event->AddListener(this, &Quest::CheckStart);
+    if (unlocked.empty() && PrerequisiteLocationID != LocationID::None) DebugLog::Error("No support for this Location");
 }
 
 void Quest::RemovePrerequisiteListeners() {
     for (QuestID id : PrerequisiteQuests) QuestNamed(id).OnClaimed.RemoveListeners(this);
-    if (Event<>* unlocked = UnlockEvent()) unlocked->RemoveListeners(this);
+    for (Event<>* event : UnlockEvents()) event->RemoveListeners(this);
 }
 
 void Quest::StartQuest() {

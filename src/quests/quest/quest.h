@@ -104,8 +104,8 @@ public:
 private:
     int PartCount() const { return static_cast<int>(QuestParts.size()); }
     Optional<Vec2> FirstPoint(Optional<Vec2> (QuestPart::*point)() const) const;
-    /// What the prerequisite location raises when it may have become unlocked; null for a kind that has nothing.
-    Event<>* UnlockEvent() const;
+    /// What the prerequisite location raises when it may have become unlocked; none for a kind that has nothing.
+    std::vector<Event<>*> UnlockEvents() const;
     void AddPrerequisiteListeners();
     void RemovePrerequisiteListeners();
     void OnPrerequisiteQuestClaimed(Quest& quest) { CheckStart(); }
