@@ -92,6 +92,24 @@ TEST_F(ChestTest, ASpinCutShortStillPaysAndGivesUpTheFullRate) {
     EXPECT_EQ(Potions(), before + 7);
 }
 
+TEST_F(ChestTest, APrizeLeftWaitingIsPaidWithoutLosingTheNextOne) {
+    Tavern::Instance()->FreeUpgrade(false);
+    FillWith<HeroChestReward>(ChestType::Legendary, HeroID::Xaphan);
+    FillWith<PotionChestReward>(ChestType::Common, PotionType::InstantHeal, 7);
+    const int potions = Potions();
+    Buy(ChestType::Legendary);
+    ViewStack::Instance()->CloseMenu();
+    game.Wait(6);
+    Buy(ChestType::Common);
+    const std::int64_t left = Fragments();
+    // The hero's recruit asks for a save; the common chest must not be paid for in it without its prize.
+    game.Kill();
+    game.Start();
+    EXPECT_TRUE(Castle::Instance()->IsHeroRecruited(HeroID::Xaphan));
+    EXPECT_EQ(Fragments(), left);
+    EXPECT_EQ(Potions(), potions + 7);
+}
+
 TEST_F(ChestTest, AHeroPrizeIsSavedWholeAndPaidOnce) {
     Tavern::Instance()->FreeUpgrade(false);
     for (HeroID id : {HeroID::Tom, HeroID::Xin})

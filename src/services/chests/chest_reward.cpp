@@ -4,7 +4,6 @@
 #include "core/balancing/game_balancer.h"
 #include "core/collections/list_extensions.h"
 #include "core/foundation/debug_log.h"
-#include "core/saving/persistence.h"
 #include "core/time/time_span_extensions.h"
 #include "engine/render/sprite.h"
 #include "heroes/hero/hero.h"
@@ -13,24 +12,11 @@
 #include "heroes/items/item_factory.h"
 #include "services/chests/chest.h"
 #include "services/chests/chest_view.h"
+#include "services/chests/save_hold.h"
 #include "world/events/resource_event_manager.h"
 #include "world/town/castle.h"
 
 namespace tolvane {
-namespace {
-
-/// Refuses saves while it lives, so that none catches a change of several steps half done.
-class SaveHold {
-public:
-    SaveHold() { Persistence::Instance()->SetSaveState(SaveState::Saving); }
-    SaveHold(const SaveHold&) = delete;
-    ~SaveHold() { Persistence::Instance()->SetSaveState(before_); }
-
-private:
-    SaveState before_ = Persistence::Instance()->GetSaveState();
-};
-
-}  // namespace
 
 void ChestReward::ClaimReward() {
     // Marked first: granting may save the game, and no save may hold both the prize and the claim to it.

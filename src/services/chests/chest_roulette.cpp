@@ -10,6 +10,7 @@
 #include "services/chests/chest.h"
 #include "services/chests/chest_reward.h"
 #include "services/chests/chest_view.h"
+#include "services/chests/save_hold.h"
 #include "ui/navigation/view_stack.h"
 #include "world/locations/location_type.h"
 
@@ -56,8 +57,12 @@ ChestReward* ChestRoulette::WaitingPrize() const {
 
 void ChestRoulette::StartRoulette(const Cards& possibleRewardCards, ChestType chestType) {
     active_ = true;
-    // The view may have been hidden before the last prize was claimed.
-    if (ChestReward* waiting = WaitingPrize()) waiting->ClaimReward();
+    // The view may have been hidden before the last prize was claimed. The chest is paid for already, so a save in
+    // between would hold the payment without the prize that it buys: the draw's save writes both.
+    if (ChestReward* waiting = WaitingPrize()) {
+        const SaveHold hold;
+        waiting->ClaimReward();
+    }
 
     for (std::size_t index = 0; index < possibleRewardCards.size(); ++index) {
         CopyCard(*possibleRewardCards[index], *possibleRewards.at(index));
