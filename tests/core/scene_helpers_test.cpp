@@ -53,6 +53,19 @@ TEST_F(SceneHelpersTest, CopiesWithoutAParentShareAContainer) {
     EXPECT_EQ(second.Parent(), first.Parent());
     EXPECT_EQ(second.Position(), Vec3(1, 2, 0));
     EXPECT_THROW(prefabs.SpawnPrefab(PrefabID::Text), std::out_of_range);
+
+    // A parent that goes at the end of this frame, or stands under one that does, counts as none.
+    SceneObject& doomed = SceneObject::Create("Doomed");
+    SceneObject& inside = SceneObject::Create("Inside");
+    inside.SetParent(&doomed);
+    doomed.Destroy();
+    const Handle<SceneObject> orphans[] = {prefabs.SpawnPrefab(PrefabID::Wagon, &doomed),
+                                           prefabs.SpawnPrefab(PrefabID::Wagon, &inside)};
+    Step();
+    for (const Handle<SceneObject>& orphan : orphans) {
+        ASSERT_TRUE(orphan);
+        EXPECT_EQ(orphan->Parent(), first.Parent());
+    }
 }
 
 TEST_F(SceneHelpersTest, AComponentSingletonIsSearchedForAgainOnceItIsGone) {

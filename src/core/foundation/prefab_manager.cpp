@@ -14,13 +14,26 @@ const Template& PrefabManager::GetPrefab(PrefabID id) const {
     return found->second;
 }
 
+namespace {
+
+/// A parent on its way out, or under one, would take the copy with it at the end of the frame.
+bool IsGone(const SceneObject* parent) {
+    if (!parent) return true;
+    for (const SceneObject* above = parent; above; above = above->Parent()) {
+        if (above->IsDestroyPending()) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 SceneObject& PrefabManager::SpawnPrefab(PrefabID id, SceneObject* parent) {
-    if (!parent) parent = &GetContainer(id);
+    if (IsGone(parent)) parent = &GetContainer(id);
     return Spawn(GetPrefab(id), parent);
 }
 
 SceneObject& PrefabManager::SpawnPrefab(PrefabID id, Vec3 position, float rotation, SceneObject* parent) {
-    if (!parent) parent = &GetContainer(id);
+    if (IsGone(parent)) parent = &GetContainer(id);
     return Spawn(GetPrefab(id), parent, [&](SceneObject& copy) {
         copy.SetPosition(position);
         copy.SetRotation(rotation);

@@ -19,7 +19,8 @@ public:
     bool HasPrefab(PrefabID id) const { return prefabs_.contains(id); }
     const Template& GetPrefab(PrefabID id) const;
 
-    /// The copy keeps the template's placement, relative to its parent.
+    /// The copy keeps the template's placement, relative to its parent. A parent that is being destroyed counts as
+    /// none.
     SceneObject& SpawnPrefab(PrefabID id, SceneObject* parent = nullptr);
     /// The copy wakes at that world position and rotation (degrees).
     SceneObject& SpawnPrefab(PrefabID id, Vec3 position, float rotation, SceneObject* parent = nullptr);
