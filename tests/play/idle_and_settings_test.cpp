@@ -188,5 +188,14 @@ TEST_F(SettingsTest, BackClosesThePrivacyPolicyBeforeTheWindow) {
     EXPECT_FALSE(game.CanTap("Credits"));
 }
 
+TEST_F(SettingsTest, TheCreditsReadTheSameInEveryLanguage) {
+    game.options.launch.language = "English";
+    game.Restart();
+    game.Back();
+    game.Tap("Credits");
+    EXPECT_TRUE(game.Shows("音乐:"));
+    EXPECT_FALSE(game.Shows("Music:"));
+}
+
 }  // namespace
 }  // namespace tolvane

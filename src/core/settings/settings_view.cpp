@@ -132,7 +132,8 @@ void SettingsView::ShowRedeemUI() {
 }
 
 void SettingsView::OpenCredits() {
-    InfoPopup::Spawn(Localization::Translate("Settings/CreditsText"));
+    // The credits read the same in every language.
+    InfoPopup::Spawn(Localization::Translate("Settings/CreditsText", Language::SimplifiedChinese, false, {}, false));
 }
 
 void SettingsView::ConfirmExitGame() {
