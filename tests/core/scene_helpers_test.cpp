@@ -3,13 +3,20 @@
 #include "core/foundation/prefab_manager.h"
 #include "core/foundation/singleton.h"
 #include "core/helpers/h.h"
+#include "core/helpers/scene_extensions.h"
+#include "core/helpers/string_extensions.h"
+#include "core/helpers/text_extensions.h"
 #include "core/helpers/timed_lifetime.h"
 #include "core/settings/settings_manager.h"
 #include "core/time/tick_timer.h"
 #include "core/time/time_span_extensions.h"
+#include "engine/canvas/text.h"
 #include "engine/platform/device.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/services.h"
+#include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
+#include "engine/time/clock.h"
 #include "support/loopback_server.h"
 #include "support/runtime_test.h"
 
@@ -151,6 +158,147 @@ TEST_F(SceneHelpersTest, TheAppPageIsTheWebPageOfTheBuildAndNoStore) {
     std::vector<std::string> expected;
     if (!build_settings::WebPageUrl.empty()) expected.emplace_back(build_settings::WebPageUrl);
     EXPECT_EQ(device.openedLinks, expected);
+}
+
+TEST_F(SceneHelpersTest, TheLaterRegistrationWinsAndAnyEndEmptiesTheSlot) {
+    struct Base : Component {};
+    struct Single : Base, SceneSingleton<Single> {};
+    Single& first = SceneObject::Create("First").Add<Single>();
+    Single& second = SceneObject::Create("Second").Add<Single>();
+    first.RegisterStatic();
+    second.RegisterStatic();
+    EXPECT_EQ(Single::Instance().Get(), &second);
+    EXPECT_FALSE(StaticReference<Base>::Instance()) << "A base class has a slot of its own";
+    first.GetObject().Destroy();
+    Step();
+    EXPECT_FALSE(Single::Instance()) << "The older one's end empties the slot all the same";
+
+    // The pass registers what it lists, shown or not.
+    SceneObject& hidden = SceneObject::Create("Hidden");
+    hidden.SetActive(false);
+    Single& waiting = hidden.Add<Single>();
+    Spawn(
+        [&]() -> SceneObject& {
+            SceneObject& registry = SceneObject::Create("Registry");
+            registry.Add<SetupStaticReferencesOnStart>().staticReferences = {&waiting};
+            return registry;
+        },
+        nullptr);
+    EXPECT_EQ(Single::Instance().Get(), &waiting);
+}
+
+TEST_F(SceneHelpersTest, WaitsEndOnlyWhenTheirTimeHasComeOrTheyAreStopped) {
+    std::vector<std::string> calls;
+    CoroutineManager::RunNextFrame([&] { calls.emplace_back("next"); });
+    EXPECT_THAT(calls, testing::IsEmpty());
+    bool ready = false;
+    const RoutineHandle never = CoroutineManager::WaitUntil([] { return false; }, [&] { calls.emplace_back("never"); });
+    CoroutineManager::WaitUntil([&] { return ready; }, [&] { calls.emplace_back("ready"); });
+    CoroutineManager::RunIn(3 * Frame, [&] { calls.emplace_back("seconds"); });
+    Step(2);
+    EXPECT_THAT(calls, ElementsAre("next"));
+    ready = true;
+    Step();
+    EXPECT_THAT(calls, ElementsAre("next", "ready", "seconds"));
+    Step(10);
+    EXPECT_TRUE(never.IsRunning());
+    CoroutineManager::StopCoroutine(never);
+    EXPECT_FALSE(never.IsRunning());
+    CoroutineManager::StopCoroutine({});
+
+    const Handle<SceneObject> shortLived = SceneObject::Create("ShortLived");
+    auto& lifetime = shortLived->Add<TimedLifetime>();
+    lifetime.lifetime = 2 * Frame;
+    lifetime.StartLifetimeRoutine();
+    lifetime.StopLifetimeRoutine();
+    Step(4);
+    EXPECT_TRUE(shortLived) << "A stopped lifetime never ends";
+    lifetime.StartLifetimeRoutine();
+    Step(3);
+    EXPECT_FALSE(shortLived);
+}
+
+TEST_F(SceneHelpersTest, TextsScalesAndPathsOfSceneObjects) {
+    SceneObject& top = SceneObject::Create("A");
+    SceneObject& middle = SceneObject::Create("B");
+    SceneObject& leaf = SceneObject::Create("C");
+    middle.SetParent(&top);
+    leaf.SetParent(&middle);
+    EXPECT_EQ(ExtensionMethods::GetSceneObjectPath(leaf), "/A/B/C");
+
+    top.SetLocalScale({2, 2});
+    TransformExtensions::SetGlobalScale(leaf, {1, 1});
+    EXPECT_EQ(leaf.LocalScale(), Vec2(0.5f, 0.5f));
+    EXPECT_EQ(leaf.WorldScale(), Vec2(1, 1));
+
+    Text& text = leaf.Add<Text>();
+    text.alignment = Anchor::Left;
+    TextExtensions::SetLocText(text, "Gold", Anchor::Right);
+    EXPECT_EQ(text.GetText(), "Gold");
+    EXPECT_FALSE(text.IsRightToLeft());
+    EXPECT_EQ(text.alignment, Anchor::Left) << "A left-to-right text keeps its alignment";
+    TextExtensions::SetLocText(text, "في 12");
+    EXPECT_TRUE(text.IsRightToLeft());
+    EXPECT_EQ(text.alignment, Anchor::Left);
+    TextExtensions::SetLocText(text, "في 12", Anchor::Right);
+    EXPECT_EQ(text.alignment, Anchor::Right);
+}
+
+TEST_F(SceneHelpersTest, PreferencesReadTheirDefaultsAndKeepTheInstallsIdentity) {
+    MemoryFiles files;
+    std::optional<Preferences> preferences(std::in_place, files);
+    Provide<Preferences>(*preferences);
+    using namespace SettingsManager;
+    EXPECT_TRUE(GetSetting(SettingKey::MusicEnabled, true));
+    EXPECT_EQ(GetSetting(SettingKey::SFXVolume, 0.0f), 0);
+    EXPECT_EQ(GetSetting(SettingKey::Language, 16), 16);
+    const struct {
+        int stored;
+        bool read;
+    } flags[] = {{5, true}, {1, true}, {0, false}, {-1, false}};
+    for (const auto& [stored, read] : flags) {
+        SetSetting("Flag", stored);
+        EXPECT_EQ(GetSetting("Flag", !read), read) << stored;
+    }
+    SetSetting("Flag", true);
+    EXPECT_EQ(GetSetting("Flag", 0), 1);
+
+    const std::string guid = GetUserGuid();
+    EXPECT_THAT(guid, testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}"));
+    EXPECT_EQ(GetUserGuid(), guid);
+    SaveSettings();
+    preferences.emplace(files);
+    EXPECT_EQ(GetUserGuid(), guid) << "The next launch reads the same identity";
+
+    // Good graphics by default; switching drops a held full-rate request at once.
+    SetGraphicsToPreferences();
+    EXPECT_EQ(Screen::Get().resolutionScale, 1);
+    EXPECT_EQ(Screen::Get().targetFrameRate, 60);
+    EXPECT_EQ(Screen::Get().renderFrameInterval, 2);
+    SetRenderIntervalFull();
+    SetSetting(SettingKey::GoodGraphics, false);
+    SetGraphicsToPreferences();
+    EXPECT_FLOAT_EQ(Screen::Get().resolutionScale, 0.666f);
+    EXPECT_EQ(Screen::Get().targetFrameRate, 30);
+    SetSetting(SettingKey::GoodGraphics, true);
+    SetRenderIntervalFull();
+    SetGraphicsToPreferences();
+    EXPECT_EQ(Screen::Get().renderFrameInterval, 2);
+    SetRenderIntervalReduced();
+    EXPECT_EQ(FullIntervalRequests(), 0);
+    EXPECT_EQ(Screen::Get().renderFrameInterval, 2);
+}
+
+TEST_F(SceneHelpersTest, StoredTimesAreWholeMillisecondsOfUtc) {
+    SimulatedClock clock(DateTime::FromDate(2026, 12, 29, 7, 0, 0) + TimeSpan{123'456}, TimeSpan::FromHours(8));
+    Provide<Clock>(clock);
+    EXPECT_EQ(H::LocalNow().micros, DateTime::FromDate(2026, 12, 29, 7, 0, 0).micros + 123'000);
+    EXPECT_EQ(H::MillisToDateTime(H::DateTimeToMillis(H::LocalNow())), H::LocalNow());
+    EXPECT_EQ(H::GetCurrentMillisForRemote(), std::to_string(H::GetCurrentMillis()).substr(0, 9));
+    const DateTime now = clock.UtcNow();
+    EXPECT_TRUE(H::CheckTimeAvailable(now + TimeSpan{1}, now - TimeSpan{1}));
+    EXPECT_FALSE(H::CheckTimeAvailable(now, now - TimeSpan{1})) << "Both ends are excluded";
+    EXPECT_FALSE(H::CheckTimeAvailable(now + TimeSpan{1}, now));
 }
 
 TEST(TickTimerTest, StopsCountingAtItsEndAndRoundsUp) {
