@@ -3,6 +3,7 @@
 #include "play/game_test.h"
 #include "ui/hud/hud.h"
 #include "ui/layout/kit.h"
+#include "ui/navigation/back_input.h"
 #include "ui/navigation/view_stack.h"
 #include "ui/popups/confirmation_popup.h"
 #include "world/locations/location_manager.h"
@@ -73,6 +74,28 @@ TEST_F(NavigationTest, BackClosesWhatWasOpenedLastAndThenOpensTheSettings) {
     EXPECT_TRUE(ViewStack::Instance()->IsCurrentlyShowing(SettingsView::Instance()->GetObject()));
     game.Back();
     EXPECT_FALSE(ViewStack::Instance()->ShowingView());
+}
+
+TEST_F(NavigationTest, AListenerAddedTwiceStandsUntilItIsRemovedTwice) {
+    struct Counter : Component {
+        int calls = 0;
+        void Count() { ++calls; }
+    };
+    BackInput& back = *BackInput::Instance();
+    Counter& counter = SceneObject::Create("Counter").Add<Counter>();
+    back.AddListener(&counter, &Counter::Count);
+    back.AddListener(&counter, &Counter::Count);
+    game.Back();
+    back.RemoveListener(&counter, &Counter::Count);
+    game.Back();
+    EXPECT_EQ(counter.calls, 2);
+    EXPECT_FALSE(ViewStack::Instance()->ShowingView());
+
+    back.RemoveListener(&counter, &Counter::Count);
+    back.RemoveListener(&counter, &Counter::Count);
+    game.Back();
+    EXPECT_EQ(counter.calls, 2);
+    EXPECT_TRUE(ViewStack::Instance()->IsCurrentlyShowing(SettingsView::Instance()->GetObject()));
 }
 
 TEST_F(NavigationTest, AViewCalledBackWhileItSlidesOutStaysAndLeavesNoRequestBehind) {

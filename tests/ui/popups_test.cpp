@@ -1,6 +1,10 @@
+#include "core/foundation/prefab_manager.h"
 #include "engine/render/camera.h"
 #include "play/game_test.h"
+#include "ui/hud/hud.h"
 #include "ui/messages/message_handler.h"
+#include "ui/navigation/view_stack.h"
+#include "ui/popups/effect_popup.h"
 #include "ui/popups/info_popup.h"
 #include "ui/popups/input_field_confirmation_popup.h"
 #include "world/camera/pan_and_zoom.h"
@@ -54,6 +58,30 @@ TEST_F(PopupTest, ANoticeHoldsTheMapAndIgnoresTheFirstSecond) {
     game.Tap(game.options.size / 2.0f);
     EXPECT_FALSE(popup);
     EXPECT_EQ(PanAndZoom::Instance()->BlockingUICount, 0);
+}
+
+TEST_F(PopupTest, ARewardHidesTheHudUntilItIsDismissedEvenOverAView) {
+    game.Wait(3);
+    HUD& hud = *HUD::Instance();
+    const auto hudIsIn = [&] { return hud.TopRight->GetRect()->AnchoredPosition() == Vec2(0); };
+    ASSERT_TRUE(hudIsIn());
+    game.Back();
+    ASSERT_TRUE(ViewStack::Instance()->ShowingView());
+
+    ViewStack& stack = *ViewStack::Instance();
+    const Handle<EffectPopup> reward =
+        PrefabManager::Instance()->SpawnPrefab<EffectPopup>(PrefabID::EffectPopup, &stack.GetObject());
+    reward->Init(nullptr, "Reward", PrefabID::BuyFX);
+    game.Wait(0.5);
+    game.Back();
+    ASSERT_TRUE(reward) << "The first second ignores the back button";
+    EXPECT_FALSE(hudIsIn());
+    game.Wait(0.6);
+    game.Back();
+    EXPECT_FALSE(reward);
+    game.Wait(1);
+    EXPECT_TRUE(hudIsIn());
+    EXPECT_TRUE(stack.ShowingView()) << "Only the reward was dismissed";
 }
 
 TEST_F(MessageTest, AnAreaShowsThreeAtATimeAndTheMagnifierMakesRoomEarly) {
