@@ -122,6 +122,39 @@ TEST_F(SceneHelpersTest, MovementsEndExactlyOnTheirTargets) {
     EXPECT_EQ(object.Position(), Vec3(1, 1, 0));
 }
 
+TEST_F(SceneHelpersTest, EachMovementKeepsTheAxesItDoesNotMove) {
+    const auto moved = [this](auto routine, Vec3 target) {
+        const Handle<SceneObject> object = SceneObject::Create("Mover");
+        object->SetPosition(Vec3(1, 2, 3));
+        CoroutineManager::StartCoroutine(routine(object, target, 4 * Frame));
+        Step(2);
+        const Vec3 halfway = object->Position();
+        Play(1);
+        return std::pair(halfway, object->Position());
+    };
+    const Vec3 target(5, 6, 7);
+    const auto [smoothHalfway, smoothEnd] = moved(H::SmoothMoveToVectorRoutine, target);
+    EXPECT_EQ(smoothHalfway, Vec3(3, 4, 5));
+    EXPECT_EQ(smoothEnd, target);
+    const auto [flatHalfway, flatEnd] = moved(
+        [](auto object, Vec3 to, float time) { return H::SmoothMoveToVectorRoutineNoZ(object, to, time); }, target);
+    EXPECT_EQ(flatHalfway, Vec3(3, 4, 3));
+    EXPECT_EQ(flatEnd, Vec3(5, 6, 3));
+    const auto [sidewaysHalfway, sidewaysEnd] =
+        moved([](auto object, Vec3 to, float time) { return H::MoveToVectorRoutineJustX(object, to, time); }, target);
+    EXPECT_EQ(sidewaysHalfway, Vec3(3, 2, 3));
+    EXPECT_EQ(sidewaysEnd, Vec3(5, 2, 3));
+    EXPECT_EQ(H::SmoothMoveToVector(Vec3(0), Vec3(8), 0.25f), Vec3(1.25f));
+
+    SceneObject& later = SceneObject::Create("Later");
+    SceneObjectExtensions::SetActiveNextFrame(later, false);
+    EXPECT_TRUE(later.IsActiveSelf());
+    Step();
+    EXPECT_FALSE(later.IsActiveSelf());
+    ComponentExtensions::SetActive(nullptr, true);
+    ComponentExtensions::DestroySceneObject(nullptr);
+}
+
 TEST_F(SceneHelpersTest, TheFullFrameRateLastsUntilItsLastRequestIsReleased) {
     SettingsManager::SetRenderIntervalReduced();
     SettingsManager::SetRenderIntervalFull();
