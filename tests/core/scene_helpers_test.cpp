@@ -75,9 +75,22 @@ TEST_F(SceneHelpersTest, CopiesWithoutAParentShareAContainer) {
     }
 }
 
+/// Counts how often the process made one.
+struct Counted {
+    Counted() { ++made; }
+    static inline int made = 0;
+};
+
 TEST_F(SceneHelpersTest, AComponentSingletonIsSearchedForAgainOnceItIsGone) {
+    EXPECT_EQ(&Singleton<Counted>::Instance(), &Singleton<Counted>::Instance());
+    EXPECT_EQ(Counted::made, 1);
+
     struct Lone : ComponentSingleton<Lone> {};
     EXPECT_FALSE(Lone::Instance());
+    SceneObject& hidden = SceneObject::Create("Hidden");
+    hidden.SetActive(false);
+    hidden.Add<Lone>();
+    EXPECT_FALSE(Lone::Instance()) << "Only active objects are searched";
     Lone& first = SceneObject::Create("First").Add<Lone>();
     Lone& second = SceneObject::Create("Second").Add<Lone>();
     EXPECT_FALSE(Lone::Instantiated());
