@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "buildings/lab/alchemist_lab_skill.h"
+#include "buildings/store/store_button.h"
+#include "buildings/store/store_item.h"
 #include "buildings/store/store_view.h"
 #include "core/balancing/game_balancer.h"
 #include "core/startup/game_initializer.h"
@@ -10,7 +13,9 @@
 #include "heroes/cards/being_card.h"
 #include "missions/locations/mission_location.h"
 #include "missions/menus/mission_view.h"
+#include "quests/events_manager.h"
 #include "ui/navigation/view_stack.h"
+#include "ui/widgets/new_label.h"
 #include "ui/widgets/purchase_button.h"
 
 namespace tolvane {
@@ -25,6 +30,16 @@ Hero& Injure(Hero& hero, int health) {
     hero.SetHealth(health);
     hero.SendToHospital();
     return hero;
+}
+
+std::size_t Badges(const Component& widget) {
+    return widget.GetObject().GetAllInChildren<NewLabel>(false).size();
+}
+
+std::vector<HeroID> Offers() {
+    std::vector<HeroID> ids;
+    for (const auto& hero : Tavern::Instance()->RecruitableHeroes()) ids.push_back(hero->GetHeroID());
+    return ids;
 }
 
 TEST_F(TownTest, RecruitsUpToTheTavernsLimitAndRefillsTheSamePlace) {
@@ -46,6 +61,34 @@ TEST_F(TownTest, RecruitsUpToTheTavernsLimitAndRefillsTheSamePlace) {
     Visit("Tavern");
     Tap({"Upgrade", "OpenRecruits", CardOf(*offers[0]) + "/Recruit"});
     EXPECT_TRUE(game.Shows("Heroes 3/3"));
+}
+
+TEST_F(TownTest, TheTavernOffersTheCheapestMissingTypesButNeverLernaean) {
+    Build("Tavern");
+    std::vector<std::int64_t> offered;
+    for (const auto& hero : Tavern::Instance()->RecruitableHeroes())
+        offered.push_back(hero->RecruitCost().Get(ResourceType::Gold));
+    std::vector<std::int64_t> cheapest;
+    for (const BaseHeroData& type : HeroFactory::GetUnrecruitedBaseHeroData()) {
+        if (type.heroID != HeroID::Lernaean) cheapest.push_back(type.recruitCost);
+    }
+    std::ranges::sort(cheapest);
+    cheapest.resize(Tavern::NumberOfRecruitableHeroes);
+    EXPECT_EQ(offered, cheapest);
+
+    // The offers are drawn anew at every start.
+    for (const BaseHeroData& type : HeroFactory::GetUnrecruitedBaseHeroData()) {
+        if (type.recruitCost < 60'000) Enlist(type.heroID);
+    }
+    game.Restart();
+    EXPECT_THAT(Offers(), testing::ElementsAre(HeroID::Witchmaster, HeroID::Xaphan));
+
+    Enlist(HeroID::Witchmaster);
+    Enlist(HeroID::Xaphan);
+    game.Restart();
+    EXPECT_THAT(Offers(), testing::IsEmpty()) << "Lernaean is the only type left";
+    Tap({"Heroes", "RecruitTab"});
+    EXPECT_TRUE(game.Shows("Every hero in the land has joined you."));
 }
 
 TEST_F(TownTest, EquipsSwapsAndUnequips) {
@@ -86,6 +129,51 @@ TEST_F(TownTest, BuysAndSellsAndRemembersWhatWasSeen) {
     EXPECT_FALSE(StoreView::Instance()->AnyUnviewedItemLevels());
     Store::Instance()->FreeUpgrade(false);
     EXPECT_TRUE(StoreView::Instance()->AnyUnviewedItemLevels());
+}
+
+TEST_F(TownTest, TheStoreGridFillsWholeRowsAndBadgesNewLevelsUntilTheyAreSeen) {
+    Build("Store");
+    Store& store = *Store::Instance();
+    store.FreeUpgrade(false);
+    Tap({"BottomRightMenu/Store", "Close"});
+    EXPECT_EQ(Badges(*StoreButton::Instance()), 0u);
+    store.FreeUpgrade(false);
+    EXPECT_EQ(Badges(*StoreButton::Instance()), 1u);
+
+    const auto newCells = [] {
+        std::set<std::pair<ItemType, int>> badged;
+        for (const StoreItem* cell : Runtime::Get().FindAll<StoreItem>()) {
+            if (Badges(*cell) > 0) badged.emplace(cell->GetItem()->Type(), cell->GetItem()->ItemLevel());
+        }
+        return badged;
+    };
+    game.Tap("BottomRightMenu/Store");
+    EXPECT_THAT(newCells(), testing::ElementsAre(testing::Pair(ItemType::HandHeld, 3)));
+    game.Tap("Armor");
+    EXPECT_EQ(StoreView::Instance()->ViewedLevel(ItemType::HandHeld), 3) << "Leaving a category marks it seen";
+    EXPECT_THAT(newCells(), testing::ElementsAre(testing::Pair(ItemType::ChestArmor, 3)));
+    game.Tap("Close");
+    EXPECT_FALSE(StoreView::Instance()->AnyUnviewedItemLevels());
+    EXPECT_EQ(Badges(*StoreButton::Instance()), 0u);
+
+    const auto shown = [](StoreItemType type) {
+        return std::ranges::count_if(Runtime::Get().FindAll<StoreItem>(), [type](const StoreItem* cell) {
+            return cell->GetStoreItemType() == type && !cell->purchaseButton->ForceDisabled;
+        });
+    };
+    game.Tap("BottomRightMenu/Store");
+    for (const auto& [items, fillers] : {std::pair{0, 18}, {5, 13}, {20, 4}, {24, 0}}) {
+        while (std::ssize(Castle::Instance()->ItemInventory) < items) Give(104);
+        Tap({"BuyTab", "SellTab"});
+        EXPECT_EQ(shown(StoreItemType::Sell), items);
+        EXPECT_EQ(shown(StoreItemType::Padding), fillers) << items;
+    }
+    Tap({"Item:104", "BuySell"});
+    EXPECT_EQ(shown(StoreItemType::Padding), 1) << "A sale leaves a gap to fill";
+    game.Tap("Item:104");
+    EXPECT_TRUE(game.CanTap("BuySell"));
+    game.Tap("EmptyCell");
+    EXPECT_FALSE(game.CanTap("BuySell")) << "A filler takes the selection away";
 }
 
 TEST_F(TownTest, ForgesNotifiesAndHandsOverTheItem) {
@@ -151,6 +239,51 @@ TEST_F(TownTest, ResearchRaisesHealthAndCarriesIntoANewGamePlus) {
     EXPECT_EQ(HeroOf(HeroID::Xin).Health(), health + extra);
 }
 
+TEST_F(TownTest, AFollowUpUnlocksOnAPurchaseAndALoadFinishesWhatTheAbsenceCovered) {
+    Build("AlchemistLab");
+    AlchemistLab& lab = *AlchemistLab::Instance();
+    AlchemistLabSkill& first = *lab.GetSkillFromID(1);
+    EXPECT_TRUE(first.IsUnlocked());
+    EXPECT_FALSE(lab.GetSkillFromID(2)->IsUnlocked());
+    first.PurchaseSkill();
+    EXPECT_TRUE(first.IsResearching());
+    EXPECT_TRUE(lab.GetSkillFromID(2)->IsUnlocked()) << "Its prerequisite need not be finished";
+    EXPECT_EQ(lab.GetSkillFromID(2)->GetRequirementsString(), "");
+    EXPECT_FALSE(lab.GetSkillFromID(3)->IsUnlocked());
+
+    MemoryFiles files;
+    SaveStore store{files, "password"};
+    SaveSettings saved{store, "saved"};
+    lab.Save(saved);
+    saved.Write(first.MakeKey("ElapsedTime"), 1e6);
+    saved.Write(lab.GetSkillFromID(6)->MakeKey("Purchased"), true);
+    saved.Write(lab.GetSkillFromID(6)->MakeKey("ElapsedTime"), -50.0);
+    for (const char* key : {"Purchased", "Researched"}) saved.Write(lab.GetSkillFromID(16)->MakeKey(key), true);
+    int healthEvents = 0;
+    std::vector<int> finished;
+    lab.OnAlchemistLabSkillResearched[AlchemistLabSkillType::HeroHealth].AddListener(&lab, [&] { ++healthEvents; });
+    EventsManager::Instance()->OnAlchemistSkillResearched.AddListener(
+        &lab, [&](AlchemistLabSkill& skill) { finished.push_back(skill.ID()); });
+
+    lab.Load(saved);
+    EXPECT_EQ(healthEvents, 1) << "Its bonus applies again";
+    EXPECT_THAT(finished, testing::IsEmpty()) << "but it is no news";
+    EXPECT_EQ(lab.GetSkillFromID(6)->ResearchTimer()->SecondsElapsed(), 0);
+    game.Frame();
+    EXPECT_THAT(finished, testing::ElementsAre(1));
+    game.Wait(0.5);
+    EXPECT_TRUE(game.Shows("Research complete: Whetstone Oil"));
+    EventsManager::Instance()->OnAlchemistSkillResearched.RemoveListeners(&lab);
+    lab.OnAlchemistLabSkillResearched[AlchemistLabSkillType::HeroHealth].RemoveListeners(&lab);
+
+    // Halves go to the even neighbour.
+    auto& blasting = static_cast<AlchemistLabSkillResourceLocation&>(*lab.GetSkillFromID(4));
+    EXPECT_EQ(blasting.GetExtraResources(5), 0) << "Not researched";
+    blasting.SkillResearched(true);
+    EXPECT_EQ(blasting.GetExtraResources(5), 2);
+    EXPECT_EQ(blasting.GetExtraResources(7), 4);
+}
+
 TEST_F(TownTest, HealsForGoldOnlyWhenItIsPaid) {
     Build("Tavern");
     Hero& xin = Injure(Enlist(HeroID::Xin), 0);
@@ -207,6 +340,41 @@ TEST_F(TownTest, HospitalTicksSurviveAnAbsenceAndShortenWithAnUpgrade) {
     EXPECT_NEAR(hospital.GetPatientDataForPatient(dead)->timer.SecondsLeft(), 5, 0.01);
     EXPECT_NEAR(hospital.GetPatientDataForPatient(late)->timer.SecondsLeft(), 8, 0.01);
     EXPECT_TRUE(hospital.CheckOutPatient(late));
+}
+
+TEST_F(TownTest, AHospitalSavesWhatIsLeftOfATickAndTellsOnlyOfFullHeals) {
+    Hospital& hospital = *Hospital::Instance();
+    auto& rates = GameBalancer::Instance()->healingPerSecond;
+    rates[0] = 0.04f;  // Ticks of 5 seconds at hero level 1.
+    Hero& xin = Injure(Enlist(HeroID::Xin), 1);
+    game.Wait(3.5);
+    MemoryFiles files;
+    SaveStore store{files, "password"};
+    SaveSettings saved{store, "saved"};
+    hospital.Save(saved);
+    const auto records = saved.Read(hospital.MakeKey("Patients"), std::vector<PatientSaveData>{});
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_NEAR(records[0].timeLeft, 1.5, 0.05);
+    hospital.Load(saved);
+    EXPECT_NEAR(hospital.GetPatientDataForPatient(xin)->timer.SecondsLeft(), 1.5, 0.05);
+
+    EXPECT_TRUE(hospital.CheckOutPatient(xin)) << "It came in alive";
+    game.Wait(0.5);
+    EXPECT_FALSE(game.Shows("fully healed"));
+    Injure(xin, 1).HealFull();
+    EXPECT_TRUE(hospital.CheckOutPatient(xin));
+    game.Wait(0.5);
+    EXPECT_TRUE(game.Shows("Xin is fully healed."));
+    xin.SendToHospital();
+    EXPECT_EQ(xin.GetLocation(), LocationType::Castle) << "A hero who is whole goes home at once";
+    EXPECT_EQ(hospital.GetPatientCount(), 0);
+
+    rates = {0.1f, 0.2f, 0.25f, 0.5f};
+    hospital.Purchase();
+    EXPECT_THAT(hospital.GetUpgradeDescription(), testing::HasSubstr("takes 60.0% less time"));
+    hospital.FreeUpgrade(false);
+    hospital.FreeUpgrade(false);
+    EXPECT_THAT(hospital.GetUpgradeDescription(), testing::HasSubstr("takes 80.0% less time")) << "The last level";
 }
 
 TEST_F(TownTest, ALongTreatmentLosesNoTimeBetweenItsTicks) {
