@@ -76,6 +76,12 @@ TEST_F(TownTest, TheTavernOffersTheCheapestMissingTypesButNeverLernaean) {
     cheapest.resize(Tavern::NumberOfRecruitableHeroes);
     EXPECT_EQ(offered, cheapest);
 
+    const auto& offers = Tavern::Instance()->RecruitableHeroes();
+    const int health = offers[0]->GetMaxHealth();
+    AlchemistLab::Instance()->GetSkillFromID(16)->SkillResearched(true);
+    EXPECT_GT(offers[0]->GetMaxHealth(), health);
+    for (const auto& hero : offers) EXPECT_FALSE(hero->IsInjured()) << "Research heals the offers to their new health";
+
     // The offers are drawn anew at every start.
     for (const BaseHeroData& type : HeroFactory::GetUnrecruitedBaseHeroData()) {
         if (type.recruitCost < 60'000) Enlist(type.heroID);
