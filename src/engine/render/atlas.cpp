@@ -110,6 +110,12 @@ void Atlas::Trim() {
     }
 }
 
+void Atlas::StartAfresh() {
+    pages_.clear();
+    pagesNeeded_ = 1;
+    framesSinceFreshStart_ = 0;
+}
+
 void Atlas::ReleaseImages() {
     for (const auto& page : pages_) page->SetImage(nullptr);
     for (const auto& own : ownPages_) {

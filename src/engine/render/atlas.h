@@ -80,6 +80,8 @@ public:
     Region Place(const Texture& texture, int level);
     /// Between frames: when the pages have filled up with what earlier frames showed, starts afresh.
     void Trim();
+    /// Forgets every shared page, as a new process starts with none; textures find new seats when next drawn.
+    void StartAfresh();
     /// Frees every page's image; a backend calls it before its device goes.
     void ReleaseImages();
     int SharedPageCount() const { return static_cast<int>(pages_.size()); }
