@@ -1,11 +1,16 @@
 #include "engine/audio/mixer.h"
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <optional>
+#include <thread>
 
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_source.h"
+#include "engine/log.h"
 #include "sound_measures.h"
 
 namespace engine::test {
@@ -179,6 +184,30 @@ TEST(AudioMixer, APositionalSoundPansAndFadesWithDistance) {
     EXPECT_EQ(Peak(hear(100.0f, 31.0f)), 0.0f);
     const auto toTheRight = hear(110.0f, 0.0f);
     EXPECT_GT(Level(toTheRight, 1), Level(toTheRight, 0) + 3.0);
+}
+
+// Runs in a process of its own, before the sound library has chosen where its sound goes.
+void PlayWithoutASoundDeviceAndExit() {
+    setenv("ALSOFT_DRIVERS", "nowhere", 1);
+    std::string warning;
+    Log::SetListener([&](LogLevel, std::string_view line) { warning = line; });
+    AudioMixer mixer(BakedClips(), AudioOutput::Device);
+    AudioSource source(mixer);
+    source.PlayOneShot(Effect);
+    for (int tries = 0; tries < 500 && warning.empty(); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        mixer.Update(0.0f);
+    }
+    mixer.Update(mixer.ClipLength(Effect) - 0.05f);
+    const bool lastsItsLength = source.IsPlaying();
+    mixer.Update(0.1f);
+    std::fprintf(stderr, "%s\n", warning.c_str());
+    std::exit(lastsItsLength && !source.IsPlaying() ? 0 : 1);
+}
+
+TEST(AudioMixerDeathTest, WithoutASoundDeviceTheGamePlaysOnInSilence) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(PlayWithoutASoundDeviceAndExit(), testing::ExitedWithCode(0), "No sound device; playing on in silence");
 }
 
 }  // namespace
