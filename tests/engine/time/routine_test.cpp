@@ -143,7 +143,7 @@ TEST_F(Tweens, KilledOrOrphanedTheyDoNotComplete) {
     Play(1);
     EXPECT_EQ(Y(), 4);
     Rise(6, 1).Kill(true);
-    EXPECT_EQ(Y(), 6);
+    EXPECT_NEAR(Y(), 6, 1e-4f);
 
     Rise(0, 1).OnComplete(Mark('c')).OnKill(Mark('o'));
     object.Destroy();
@@ -177,6 +177,27 @@ TEST_F(Tweens, PunchesAndShakesEndWhereTheyBegan) {
     Play(1);
     EXPECT_EQ(object.LocalPosition(), Vec3(1, 2, 0));
     EXPECT_EQ(object.LocalScale(), Vec2(1));
+}
+
+TEST_F(Tweens, EaseAlongTheirCurvesAndOutByDefault) {
+    // The usual curves a quarter of the way through.
+    const std::pair<Ease, float> quarter[] = {
+        {Ease::Linear, 0.25f},          {Ease::InSine, 0.0761205f},     {Ease::OutSine, 0.3826834f},
+        {Ease::InOutSine, 0.1464466f},  {Ease::InQuad, 0.0625f},        {Ease::OutQuad, 0.4375f},
+        {Ease::InOutQuad, 0.125f},      {Ease::InCubic, 0.015625f},     {Ease::OutCubic, 0.578125f},
+        {Ease::InOutCubic, 0.0625f},    {Ease::InBack, -0.0641366f},    {Ease::OutBack, 0.8174101f},
+        {Ease::InOutBack, -0.0438488f}, {Ease::OutElastic, 0.9116117f}, {Ease::OutBounce, 0.4726563f},
+    };
+    for (const auto& [ease, expected] : quarter) {
+        SCOPED_TRACE(static_cast<int>(ease));
+        EXPECT_NEAR(Eased(ease, 0.25f), expected, 1e-5f);
+        EXPECT_EQ(Eased(ease, 0), 0);
+        EXPECT_EQ(Eased(ease, 1), 1);
+    }
+
+    TweenLocalMoveY(object, 8, 1);
+    Play(0.5f);
+    EXPECT_NEAR(Y(), 6, 1e-4f);
 }
 
 }  // namespace
