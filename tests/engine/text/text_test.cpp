@@ -36,6 +36,26 @@ TEST(RichText, AMalformedTagShowsAsText) {
     EXPECT_EQ(RichText::Parse("<s>", 20, false).PlainText(), "<s>");
 }
 
+TEST(RichText, ASpriteIsNamedByItsAssetAndANameOrAnIndex) {
+    RegisterInlineSprite("Stats", "HP", "icons/health");
+    RegisterInlineSprite("Stats", "3", "icons/attack");
+    RegisterInlineSprite("Coin", "", "icons/gold_single");
+    const RichText text = RichText::Parse(
+        R"(a<sprite="Stats" name="HP"><sprite="Stats" index=3><sprite="Coin" index=0><sprite="Lost" name="HP">b)", 20);
+    ASSERT_EQ(text.PlainText(), "ab");
+    ASSERT_EQ(text.characters.size(), 6u);
+    const char* const pictures[] = {"icons/health", "icons/attack", "icons/gold_single"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(text.characters[i + 1].kind, RichText::Character::Kind::Picture);
+        EXPECT_NE(text.characters[i + 1].picture, nullptr);
+        EXPECT_EQ(text.characters[i + 1].picture, Sprite::Find(pictures[i]));
+    }
+    EXPECT_EQ(text.characters[4].picture, nullptr);
+    // An unknown picture is reported as a missing glyph, so that the screen checks find it.
+    EXPECT_TRUE(ShapedText(text, false).LacksGlyph());
+    EXPECT_FALSE(ShapedText(RichText::Parse(R"(<sprite="Stats" name="HP">)", 20), false).LacksGlyph());
+}
+
 TEST(ShapedText, BreaksBetweenWordsAndChineseCharactersButNotBeforePunctuation) {
     EXPECT_THAT(Lines("one two three\n\nfour", 45), ElementsAre("one two", "three", "", "four"));
     EXPECT_THAT(Lines("夺回瞭望塔", 30), ElementsAre("夺回瞭", "望塔"));
