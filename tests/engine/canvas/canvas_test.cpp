@@ -1,5 +1,9 @@
+#include <set>
+
 #include "engine/canvas/builder.h"
 #include "engine/platform/screen.h"
+#include "engine/render/painter.h"
+#include "engine/render/renderer.h"
 #include "support/runtime_test.h"
 
 namespace engine {
@@ -167,6 +171,38 @@ TEST_F(CanvasTest, ADropdownOpensAListAndASliderFollowsTheFinger) {
     EXPECT_EQ(choice->label->GetText(), "two");
     Drag({700, 980}, {180, 900});
     EXPECT_EQ(slider->Value(), 0.25f);
+}
+
+TEST_F(CanvasTest, ASwitchFlipsOnATapAndAGroupFadesAndShieldsWhatIsInIt) {
+    Handle<Toggle> toggle;
+    Handle<CanvasGroup> group;
+    Show([&] {
+        return Stack({Switch("Switch", "ui/white", "ui/white").Size(200).Bind(toggle)})
+            .Size(400)
+            .With<CanvasGroup>()
+            .Bind(group);
+    });
+    std::string flips;
+    toggle->OnValueChanged.AddListener(&*toggle, [&](bool on) { flips += on ? '1' : '0'; });
+    Tap({360, 500});
+    toggle->SetOnWithoutNotify(false);
+    Tap({360, 500});
+    group->takesPointer = false;
+    Tap({360, 500});
+    EXPECT_EQ(flips, "11");
+    EXPECT_TRUE(toggle->IsOn());
+
+    const auto alphas = [&](float alpha) {
+        group->alpha = alpha;
+        DrawList list;
+        DrawFrame(list);
+        std::set<int> found;
+        for (const DrawList::Point& point : list.points) found.insert(point.a);
+        return found;
+    };
+    EXPECT_EQ(alphas(1), std::set<int>{255});
+    EXPECT_EQ(alphas(0.5f), std::set<int>{128});
+    EXPECT_TRUE(alphas(0).empty());
 }
 
 }  // namespace
