@@ -1,5 +1,6 @@
 #include "engine/platform/desktop_loop.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <thread>
 
@@ -24,12 +25,24 @@ public:
     std::vector<std::string> heard;
     std::vector<double> pausesAt;
     int frames = 0;
+    /// Raised from the first update, as a signal from outside would arrive while the loop runs.
+    int signal = 0;
+    int quitsUnlessStopped = 0;
 
     void OnCreate() override {
         Input::OnBack().AddListener(this, [this] { heard.push_back("back"); });
         Input::OnTyping().AddListener(this, [this](const InputEvent& event) { heard.push_back(event.text); });
     }
-    void OnUpdate() override { ++frames; }
+    void OnUpdate() override {
+        ++frames;
+        if (const int raised = std::exchange(signal, 0)) {
+            std::raise(raised);
+            quitsUnlessStopped = 3;
+        }
+        // A loop that takes no notice must not run forever, but fail.
+        if (quitsUnlessStopped > 0 && --quitsUnlessStopped == 0) Runtime::Get().Quit(1);
+    }
+    void OnApplicationQuit() override { heard.push_back("quit"); }
     void OnApplicationPause(bool paused) override {
         heard.push_back(paused ? "pause" : "return");
         pausesAt.push_back(Service<Clock>().UtcNow().UnixSeconds());
@@ -122,6 +135,24 @@ TEST_F(DesktopLoopTest, ASystemSleepIsAPauseAsOfTheMomentBeforeIt) {
     loop.Turn();
     EXPECT_THAT(witness.heard, ElementsAre("pause", "return"));
     EXPECT_THAT(witness.pausesAt, ElementsAre(before, testing::Gt(before + 0.04)));
+}
+
+class DesktopQuitTest : public DesktopLoopTest, public testing::WithParamInterface<int> {};
+
+// 0 stands for closing the window.
+INSTANTIATE_TEST_SUITE_P(Ways, DesktopQuitTest, testing::Values(0, SIGINT, SIGTERM), [](const auto& way) {
+    return way.param == 0 ? std::string("Close") : way.param == SIGINT ? std::string("Interrupt") : "Terminate";
+});
+
+TEST_P(DesktopQuitTest, ClosingTheWindowOrASignalIsAnOrderlyQuit) {
+    if (GetParam() == 0) {
+        SDL_Event close{.type = SDL_QUIT};
+        SDL_PushEvent(&close);
+        witness.quitsUnlessStopped = 3;
+    }
+    witness.signal = GetParam();
+    EXPECT_EQ(loop.Run(), 0);
+    EXPECT_THAT(witness.heard, ElementsAre("quit"));
 }
 
 }  // namespace
