@@ -7,8 +7,11 @@
 #include <SDL.h>
 
 #include "engine/audio/mixer.h"
+#include "engine/canvas/builder.h"
 #include "engine/input/input.h"
 #include "engine/platform/notifications.h"
+#include "engine/platform/screen.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/component.h"
 #include "engine/scene/services.h"
 #include "engine/time/clock.h"
@@ -47,6 +50,15 @@ public:
         heard.push_back(paused ? "pause" : "return");
         pausesAt.push_back(Service<Clock>().UtcNow().UnixSeconds());
     }
+};
+
+/// Counts the frames in which it is drawn.
+class Painted final : public Renderer {
+public:
+    int draws = 0;
+
+    Rect LocalBounds() const override { return {{0, 0}, {10, 10}}; }
+    void Draw(Painter&) override { ++draws; }
 };
 
 /// The real loop and event queue, in a window that shows nothing.
@@ -135,6 +147,24 @@ TEST_F(DesktopLoopTest, ASystemSleepIsAPauseAsOfTheMomentBeforeIt) {
     loop.Turn();
     EXPECT_THAT(witness.heard, ElementsAre("pause", "return"));
     EXPECT_THAT(witness.pausesAt, ElementsAre(before, testing::Gt(before + 0.04)));
+}
+
+TEST_F(DesktopLoopTest, DrawsOnlyEverySoManythFrameButAtOnceWhenUncovered) {
+    Handle<Painted> painted;
+    Spawn(
+        [&]() -> SceneObject& {
+            using namespace layout;
+            return ScreenCanvas("Canvas", 0, {Stack().Size(100).With<Painted>().Bind(painted)});
+        },
+        nullptr);
+    Screen::Get().renderFrameInterval = 3;
+    loop.Turn();
+    const int first = painted->draws;
+    for (int frame = 0; frame < 6; ++frame) loop.Turn();
+    EXPECT_EQ(painted->draws, first + 2);
+    Send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_EXPOSED}});
+    EXPECT_EQ(painted->draws, first + 3);
+    Screen::Get().renderFrameInterval = 1;
 }
 
 class DesktopQuitTest : public DesktopLoopTest, public testing::WithParamInterface<int> {};
