@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "engine/canvas/canvas.h"
+#include "engine/log.h"
 #include "engine/render/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/runtime.h"
+#include "engine/time/tween.h"
 
 namespace engine {
 namespace {
@@ -121,6 +123,31 @@ TEST_F(MapTest, AnAnimatorPlaysTheBookNearestToItsParameter) {
     animator.SetFloat("Way", 2.5f);
     EXPECT_EQ(picture.sprite, &back);
     EXPECT_TRUE(picture.flipX);
+}
+
+TEST_F(MapTest, AnAnimatorPosesByItsFloatsAndStartsAMotionForEachTrigger) {
+    SceneObject& wagon = SceneObject::Create("Wagon");
+    auto& animator = wagon.Add<Animator>();
+    std::vector<float> poses;
+    animator.BindFloat("Lean", [&](float value) { poses.push_back(value); });
+    animator.BindTrigger("Hop", [&] { return TweenLocalMoveY(wagon, 4, 1).SetEase(Ease::Linear); });
+    animator.SetFloat("Lean", 0.5f);
+    animator.SetFloat("Other", 1);
+    EXPECT_THAT(poses, ElementsAre(0.5f));
+
+    animator.SetTrigger("Hop");
+    Play(0.5f);
+    EXPECT_FLOAT_EQ(wagon.LocalPosition().y, 2);
+    // A second hop first lands the one in the air.
+    animator.SetTrigger("Hop");
+    EXPECT_EQ(wagon.LocalPosition().y, 4);
+
+    std::vector<std::string> errors;
+    const Log::Listener previous =
+        Log::SetListener([&](LogLevel, std::string_view line) { errors.emplace_back(line); });
+    animator.SetTrigger("Fly");
+    Log::SetListener(previous);
+    EXPECT_THAT(errors, ElementsAre(testing::HasSubstr("\"Fly\"")));
 }
 
 }  // namespace
