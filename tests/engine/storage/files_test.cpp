@@ -1,6 +1,8 @@
 #include "engine/storage/files.h"
 
 #include <csignal>
+#include <cstdlib>
+#include <optional>
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -58,6 +60,26 @@ TEST(DiskFiles, AFullDiskLeavesTheOldFileAndNoLitter) {
     EXPECT_EQ(files.Read("save"), "old");
     files.Delete("save");
     EXPECT_TRUE(std::filesystem::is_empty(home.Path()));
+}
+
+TEST(DiskFiles, TheUsersDataFolderFollowsXdgDataHomeWhenItIsAbsolute) {
+    const auto saved = [](const char* name) {
+        return std::getenv(name) ? std::optional<std::string>(std::getenv(name)) : std::nullopt;
+    };
+    const std::optional<std::string> home = saved("HOME"), data = saved("XDG_DATA_HOME");
+    setenv("HOME", "/home/lord", 1);
+    const std::pair<const char*, const char*> cases[] = {
+        {"/srv/data", "/srv/data/tolvane"},
+        {"relative/data", "/home/lord/.local/share/tolvane"},
+        {"", "/home/lord/.local/share/tolvane"},
+    };
+    for (const auto& [dataHome, folder] : cases) {
+        setenv("XDG_DATA_HOME", dataHome, 1);
+        EXPECT_EQ(UserDataFolder("tolvane"), folder) << dataHome;
+    }
+    for (const auto& [name, value] : {std::pair{"HOME", home}, std::pair{"XDG_DATA_HOME", data}}) {
+        value ? setenv(name, value->c_str(), 1) : unsetenv(name);
+    }
 }
 
 TEST(InstanceLock, OneHolderAtATime) {
