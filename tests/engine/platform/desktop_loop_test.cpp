@@ -167,7 +167,13 @@ TEST_F(DesktopLoopTest, DrawsOnlyEverySoManythFrameButAtOnceWhenUncovered) {
     Screen::Get().renderFrameInterval = 1;
 }
 
-class DesktopQuitTest : public DesktopLoopTest, public testing::WithParamInterface<int> {};
+class DesktopQuitTest : public DesktopLoopTest, public testing::WithParamInterface<int> {
+protected:
+    // The loop leaves its handlers in place, and the rest of the run should stop on a signal as usual.
+    ~DesktopQuitTest() override {
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, SIG_DFL);
+    }
+};
 
 // 0 stands for closing the window.
 INSTANTIATE_TEST_SUITE_P(Ways, DesktopQuitTest, testing::Values(0, SIGINT, SIGTERM), [](const auto& way) {
