@@ -205,5 +205,18 @@ TEST_F(CanvasTest, ASwitchFlipsOnATapAndAGroupFadesAndShieldsWhatIsInIt) {
     EXPECT_TRUE(alphas(0).empty());
 }
 
+TEST_F(CanvasTest, ATextFindsTheLinkUnderAFinger) {
+    Handle<Text> text;
+    Show([&] { return Label({.size = 40}, R"(<link="a">aaaa</link>bbbb<link="c">cccc</link>)").Bind(text); });
+    const Rect area = text->GetRect().WorldRect();
+    std::vector<std::string> found;
+    for (float x = area.min.x - 10; x < area.max.x + 10; x += 2) {
+        const std::string link = text->LinkAt({x, area.Center().y}).value_or("-");
+        if (found.empty() || found.back() != link) found.push_back(link);
+    }
+    EXPECT_THAT(found, testing::ElementsAre("-", "a", "-", "c", "-"));
+    EXPECT_EQ(text->LinkAt({area.min.x + 5, area.max.y + 30}), std::nullopt);
+}
+
 }  // namespace
 }  // namespace engine
