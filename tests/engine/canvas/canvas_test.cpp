@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "engine/canvas/builder.h"
@@ -157,7 +158,7 @@ TEST_F(CanvasTest, AnInputFieldTakesComposedAndPastedTextUpToItsLimit) {
     EXPECT_EQ(field->GetText(), "as long as it likes");
 }
 
-TEST_F(CanvasTest, ADropdownOpensAListAndASliderFollowsTheFinger) {
+TEST_F(CanvasTest, ADropdownsListClosesOnAChoiceOrATapBesideItAndASliderFollowsTheFinger) {
     Handle<Dropdown> choice;
     Handle<Slider> slider;
     Show([&] {
@@ -166,9 +167,21 @@ TEST_F(CanvasTest, ADropdownOpensAListAndASliderFollowsTheFinger) {
             .Fill();
     });
     choice->SetOptions({"one", "two"});
+    std::vector<int> chosen;
+    choice->OnValueChanged.AddListener(&*choice, [&](int index) { chosen.push_back(index); });
+    const auto listIsOpen = [&] {
+        const auto& shown = choice->GetObject().GetInParents<Canvas>()->GetObject().Children();
+        return std::ranges::any_of(shown, [](const SceneObject* object) { return object->Name() == "Options"; });
+    };
     Tap({360, 500});
+    EXPECT_TRUE(listIsOpen());
     Tap({360, 460});
     EXPECT_EQ(choice->label->GetText(), "two");
+    EXPECT_FALSE(listIsOpen());
+    Tap({360, 500});
+    Tap({20, 20});  // beside the list
+    EXPECT_FALSE(listIsOpen());
+    EXPECT_EQ(chosen, std::vector{1});
     Drag({700, 980}, {180, 900});
     EXPECT_EQ(slider->Value(), 0.25f);
 }
