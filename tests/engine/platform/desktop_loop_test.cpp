@@ -2,6 +2,8 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include <SDL.h>
@@ -14,8 +16,10 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/component.h"
 #include "engine/scene/services.h"
+#include "engine/storage/files.h"
 #include "engine/time/clock.h"
 #include "support/runtime_test.h"
+#include "support/temporary_folder.h"
 
 namespace engine {
 namespace {
@@ -165,6 +169,27 @@ TEST_F(DesktopLoopTest, DrawsOnlyEverySoManythFrameButAtOnceWhenUncovered) {
     Send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_EXPOSED}});
     EXPECT_EQ(painted->draws, first + 3);
     Screen::Get().renderFrameInterval = 1;
+}
+
+TEST_F(DesktopLoopTest, ALinkReachesTheSystemsOpenerWholeAndThroughNoShell) {
+    const TemporaryFolder folder;
+    const std::string opener = folder.Path() + "/xdg-open", opened = folder.Path() + "/opened";
+    const std::string injected = folder.Path() + "/injected";
+    std::ofstream(opener) << "#!/bin/sh\nprintf '%s|%s' \"$1\" \"$#\" > '" << opened << ".part' && mv '" << opened
+                          << ".part' '" << opened << "'\n";
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin";
+    setenv("PATH", (folder.Path() + ":" + path).c_str(), 1);
+    const std::string address = "https://example.org/it's a b?c=1&d=$(touch " + injected + ");touch " + injected;
+    window.OpenLink(address);
+    setenv("PATH", path.c_str(), 1);
+
+    for (int tries = 0; tries < 500 && !std::filesystem::exists(opened); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(std::filesystem::exists(opened));
+    EXPECT_EQ(ReadFile(opened), address + "|1");
+    EXPECT_FALSE(std::filesystem::exists(injected));
 }
 
 class DesktopQuitTest : public DesktopLoopTest, public testing::WithParamInterface<int> {
