@@ -34,36 +34,6 @@ struct HeroSkillTuning {
     int leaderAttack = 1;
     int valorousAttack = 1;
     float ripostePercentChance = 0.15f;
-
-    float StaminaSpeedMultiplier() const { return staminaSpeedMultiplier; }
-    int IronSkinDefence() const { return ironSkinDefence; }
-    int TankHealth() const { return tankHealth; }
-    int ThickSkinHealth() const { return thickSkinHealth; }
-    int StrongArmAttack() const { return strongArmAttack; }
-    int HardHitterAttack() const { return hardHitterAttack; }
-    int BloodlustHealOnCrit() const { return bloodlustHealOnCrit; }
-    int BloodstealHealOnCrit() const { return bloodstealHealOnCrit; }
-    float GreedyGoldMultiplier() const { return greedyGoldMultiplier; }
-    float EchoXPPenaltyReduction() const { return echoXPPenaltyReduction; }
-    float RemembranceXPPenaltyReduction() const { return remembranceXPPenaltyReduction; }
-    float SmashChance() const { return smashChance; }
-    int CannibalHealOnEnemyDeath() const { return cannibalHealOnEnemyDeath; }
-    int RevengeHealOnFriendlyDeath() const { return revengeHealOnFriendlyDeath; }
-    float CleaveChance() const { return cleaveChance; }
-    int CleaveDamage() const { return cleaveDamage; }
-    int VengeanceAttack() const { return vengeanceAttack; }
-    int LoneWolfAttack() const { return loneWolfAttack; }
-    int DesolateWolfAttack() const { return desolateWolfAttack; }
-    int InspiredAttack() const { return inspiredAttack; }
-    int BerserkAttack() const { return berserkAttack; }
-    float BerserkHealthPercent() const { return berserkHealthPercent; }
-    int CoverDefence() const { return coverDefence; }
-    float CoverHealthPercent() const { return coverHealthPercent; }
-    int PumpedAttack() const { return pumpedAttack; }
-    float PumpedHealthPercent() const { return pumpedHealthPercent; }
-    int LeaderAttack() const { return leaderAttack; }
-    int ValorousAttack() const { return valorousAttack; }
-    float RipostePercentChance() const { return ripostePercentChance; }
 };
 
 }  // namespace tolvane

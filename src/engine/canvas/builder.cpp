@@ -120,10 +120,6 @@ Widget<ScrollView> VerticalScroll(Node content) {
 Widget<ScrollView> HorizontalScroll(Node content) {
     return Scroll(content, true, false);
 }
-Widget<ScrollView> FreeScroll(Node content) {
-    return Scroll(content, true, true);
-}
-
 Widget<Canvas> ScreenCanvas(std::string name, int sortingOrder, std::initializer_list<Node> children) {
     return Stack(children).Name(std::move(name)).Fill().With<Canvas>().Set(&Canvas::sortingOrder, sortingOrder);
 }

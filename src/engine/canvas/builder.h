@@ -91,8 +91,6 @@ public:
     Widget FillWidth(float share = 1) const { return Side(Edit().width, Extent::Mode::Fill, share); }
     Widget FillHeight(float share = 1) const { return Side(Edit().height, Extent::Mode::Fill, share); }
     Widget Fill() const { return FillWidth().FillHeight(); }
-    Widget FitWidth() const { return Side(Edit().width, Extent::Mode::Fit, 0); }
-    Widget FitHeight() const { return Side(Edit().height, Extent::Mode::Fit, 0); }
     Widget MinWidth(float width) const { return Edit().width.min = width, *this; }
     Widget MaxWidth(float width) const { return Edit().width.max = width, *this; }
     Widget MinHeight(float height) const { return Edit().height.min = height, *this; }
@@ -155,7 +153,6 @@ Widget<Dropdown> Choice(std::string name, const DropdownStyle& style);
 Widget<ScrollView> VerticalScroll(Node content);
 /// As wide as its parent and as high as its content, which stands in the middle while it is narrower.
 Widget<ScrollView> HorizontalScroll(Node content);
-Widget<ScrollView> FreeScroll(Node content);
 
 Widget<Canvas> ScreenCanvas(std::string name, int sortingOrder, std::initializer_list<Node> children = {});
 /// Canvas elements on the map, centred on the object, 50 canvas units to a map unit. They take no presses. The

@@ -44,7 +44,6 @@ public:
     Event<> OnWagonPurchased;
     Event<> OnCachedResourcesUpdated;
 
-    ResourceType GetResourceType() const { return resourceType; }
     std::string ExploitButtonText() const;
     std::string UpgradeButtonText() const;
     const Sprite* GetShieldSprite() const;

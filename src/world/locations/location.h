@@ -72,7 +72,6 @@ public:
     Vec2 GetSpritesBoundsCenter() const { return GetSpritesBounds().Center(); }
 
     const Parties& GetTravelingHeroes() const { return travelingHeroes; }
-    const Parties& GetHeroesAtLocation() const { return heroesAtLocation; }
     virtual void AddHeroesTravelingToLocation(TravelingHeroes& party);
     virtual void SetHeroesArrivedAtLocation(TravelingHeroes& party);
     /// Arrival without OnHeroesArrivedAtLocation.
