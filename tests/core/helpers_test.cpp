@@ -283,6 +283,8 @@ TEST(TextHelpersTest, ParsesAndCuts) {
     EXPECT_EQ(ExtensionMethods::IntValue(" -2.7"), -2);
     EXPECT_EQ(ExtensionMethods::IntValue("many"), 2147483647);
     EXPECT_EQ(ExtensionMethods::RemoveBetween("a<b>c<d\ne>f<<g>>", '<', '>'), "ac<d\ne>f>");
+    EXPECT_EQ(StringExtensions::ToSnakeCase("HealthPotion"), "health_potion");
+    EXPECT_EQ(StringExtensions::ToSnakeCase("Attack"), "attack");
     EXPECT_EQ(H::ColorToHex(H::hexStringToColor("#ff000080")), "FF000080");
     EXPECT_EQ(H::ColorToHex(H::hexStringToColor("0x00FF00")), "00FF00FF");
     EXPECT_THROW(H::hexStringToColor("#12345"), std::invalid_argument);

@@ -1,6 +1,7 @@
 #include "core/helpers/string_extensions.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <limits>
 
@@ -33,6 +34,15 @@ Optional<bool> TryParseBool(std::string_view text) {
     if (EqualsIgnoringCase(Trim(text), "true")) return true;
     if (EqualsIgnoringCase(Trim(text), "false")) return false;
     return {};
+}
+
+std::string ToSnakeCase(std::string_view name) {
+    std::string snake;
+    for (const unsigned char letter : name) {
+        if (std::isupper(letter) && !snake.empty()) snake += '_';
+        snake += static_cast<char>(std::tolower(letter));
+    }
+    return snake;
 }
 
 }  // namespace StringExtensions

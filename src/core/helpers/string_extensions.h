@@ -18,6 +18,8 @@ std::string_view Trim(std::string_view text);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 /// "true" or "false" in any letter case, with white space around it allowed.
 Optional<bool> TryParseBool(std::string_view text);
+/// "HealthPotion" gives "health_potion": how enumeration names become the names of pictures and sounds.
+std::string ToSnakeCase(std::string_view name);
 
 }  // namespace StringExtensions
 

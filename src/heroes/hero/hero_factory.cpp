@@ -1,12 +1,12 @@
 #include "heroes/hero/hero_factory.h"
 
-#include <cctype>
 #include <stdexcept>
 
 #include <fmt/format.h>
 
 #include "core/balancing/balancing_row.h"
 #include "core/collections/ordered_map.h"
+#include "core/helpers/string_extensions.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/process_wide.h"
 #include "engine/storage/parse_number.h"
@@ -61,15 +61,6 @@ BaseHeroData ReadHero(const BalancingRow& row) {
     return data;
 }
 
-std::string SnakeCase(std::string_view name) {
-    std::string result;
-    for (const unsigned char letter : name) {
-        if (std::isupper(letter) && !result.empty()) result += '_';
-        result += static_cast<char>(std::tolower(letter));
-    }
-    return result;
-}
-
 }  // namespace
 
 void LoadBalancing(const std::vector<BalancingRow>& rows) {
@@ -94,7 +85,8 @@ std::string GetDescription(HeroID heroID) {
 }
 
 const Sprite* GetPortrait(HeroID heroID) {
-    return Sprite::Get("portraits/heroes/" + SnakeCase(EnumName(static_cast<HeroID>(DataOf(heroID).portraitID))));
+    return Sprite::Get("portraits/heroes/" +
+                       StringExtensions::ToSnakeCase(EnumName(static_cast<HeroID>(DataOf(heroID).portraitID))));
 }
 
 Gender GetGender(HeroID heroID) {

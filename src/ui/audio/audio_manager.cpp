@@ -1,10 +1,9 @@
 #include "ui/audio/audio_manager.h"
 
-#include <cctype>
-
 #include "core/collections/list_extensions.h"
 #include "core/foundation/prefab_manager.h"
 #include "core/helpers/math_helpers.h"
+#include "core/helpers/string_extensions.h"
 #include "core/settings/settings_manager.h"
 #include "core/startup/game_settings.h"
 #include "core/time/timer.h"
@@ -38,22 +37,13 @@ struct Channel {
 constexpr Channel SFXChannel{SettingKey::SFXEnabled, SettingKey::SFXVolume};
 constexpr Channel MusicChannel{SettingKey::MusicEnabled, SettingKey::MusicVolume};
 
-std::string ToSnakeCase(std::string_view name) {
-    std::string snake;
-    for (const unsigned char letter : name) {
-        if (std::isupper(letter) && !snake.empty()) snake += '_';
-        snake += static_cast<char>(std::tolower(letter));
-    }
-    return snake;
-}
-
 }  // namespace
 
 std::map<ClipType, std::vector<std::string>> AudioManager::FindClips() {
     std::map<ClipType, std::vector<std::string>> clips;
     for (const ClipType type : EnumValues<ClipType>()) {
         if (type == ClipType::None) continue;
-        const std::string name = ToSnakeCase(EnumName(type));
+        const std::string name = StringExtensions::ToSnakeCase(EnumName(type));
         clips[type] = Service<AudioMixer>().ClipVariants(name);
         // Playing a missing clip is logged and silent, which serves the player better than a purchase cut short.
         if (clips[type].empty()) clips[type] = {name};
