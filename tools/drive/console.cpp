@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "core/helpers/string_extensions.h"
 #include "drive/driver.h"
 #include "drive/monkey.h"
 #include "drive/tour/screen_faults.h"
@@ -18,11 +19,6 @@ namespace {
 
 /// Seconds, pixels or counts: far more than any is useful for, and well within every type that they are cast to.
 constexpr double LargestNumber = 1e11;
-
-std::string_view Trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t\r");
-    return first == text.npos ? "" : text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
 
 template <std::size_t Count>
 std::optional<std::array<double, Count>> TryNumbers(const std::string& text) {
@@ -146,11 +142,11 @@ std::optional<std::string> Console::Start() try {
 }
 
 std::string Console::Run(std::string_view line) {
-    line = Trimmed(line);
+    line = StringExtensions::Trim(line);
     const std::string_view command = line.substr(0, line.find_first_of(" \t"));
     Json answer{{"ok", true}}, fields;
     try {
-        fields = Dispatch(command, std::string(Trimmed(line.substr(command.size()))));
+        fields = Dispatch(command, std::string(StringExtensions::Trim(line.substr(command.size()))));
     } catch (const std::exception& error) {
         answer = Refusal(error);
     }
