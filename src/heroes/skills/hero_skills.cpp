@@ -23,6 +23,12 @@ std::string WithIcon(int value, std::string_view icon) {
     return fmt::format("{}{}", value, icon);
 }
 
+/// For the skills that hang on the share of its health that the hero has left.
+std::string HealthShareDescription(std::string_view term, float share, std::string key, const std::string& bonus) {
+    return Localization::Translate(term,
+                                   {{"HP", SpriteText::HP()}, {"PERCENT", Percent(share)}, {std::move(key), bonus}});
+}
+
 }  // namespace
 
 int HeroSkillIronSkin::Defence() const {
@@ -177,9 +183,8 @@ float HeroSkillBerserk::HealthPercent() const {
     return Tuning().berserkHealthPercent;
 }
 std::string HeroSkillBerserk::Description() const {
-    return Localization::Translate(DescriptionTerm(), {{"HP", SpriteText::HP()},
-                                                       {"PERCENT", Percent(HealthPercent())},
-                                                       {"ATTACK", WithIcon(Attack(), SpriteText::Attack())}});
+    return HealthShareDescription(DescriptionTerm(), HealthPercent(), "ATTACK",
+                                  WithIcon(Attack(), SpriteText::Attack()));
 }
 
 int HeroSkillPumped::Attack() const {
@@ -189,9 +194,8 @@ float HeroSkillPumped::HealthPercent() const {
     return Tuning().pumpedHealthPercent;
 }
 std::string HeroSkillPumped::Description() const {
-    return Localization::Translate(DescriptionTerm(), {{"HP", SpriteText::HP()},
-                                                       {"PERCENT", Percent(HealthPercent())},
-                                                       {"ATTACK", WithIcon(Attack(), SpriteText::Attack())}});
+    return HealthShareDescription(DescriptionTerm(), HealthPercent(), "ATTACK",
+                                  WithIcon(Attack(), SpriteText::Attack()));
 }
 
 int HeroSkillCover::Defence() const {
@@ -201,9 +205,8 @@ float HeroSkillCover::HealthPercent() const {
     return Tuning().coverHealthPercent;
 }
 std::string HeroSkillCover::Description() const {
-    return Localization::Translate(DescriptionTerm(), {{"HP", SpriteText::HP()},
-                                                       {"PERCENT", Percent(HealthPercent())},
-                                                       {"DEFENCE", WithIcon(Defence(), SpriteText::Defence())}});
+    return HealthShareDescription(DescriptionTerm(), HealthPercent(), "DEFENCE",
+                                  WithIcon(Defence(), SpriteText::Defence()));
 }
 
 int HeroSkillLeader::Attack() const {
