@@ -3,6 +3,7 @@
 #include <cctype>
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -23,7 +24,15 @@ constexpr std::string_view RealNumbers[] = {"0.0", "0.000001", "-0.5", "1.5", "1
 // clang-format on
 constexpr std::int64_t Integers[] = {0, 1, -1, 2, 3, 5, 17, 100, 9999, -9999, 1'000'000, INT_MAX, INT_MAX, INT_MIN};
 constexpr std::int64_t LongIntegers[] = {INT64_MAX, INT64_MIN, INT64_MAX / 2, 4'000'000'000'000'000, 0};
-constexpr double Reals[] = {0, -1, 1e-30, 0.5, 1e6, -1e6, 3e38, -3e38, INFINITY, -INFINITY, NAN};
+constexpr double Infinity = std::numeric_limits<double>::infinity();
+constexpr double Reals[] = {
+    0, -1, 1e-30, 0.5, 1e6, -1e6, 3e38, -3e38, Infinity, -Infinity, std::numeric_limits<double>::quiet_NaN()};
+
+/// Any element of a container that is not empty.
+template <class Container>
+auto AnyElement(engine::Random& random, Container& container) {
+    return std::next(container.begin(), static_cast<std::ptrdiff_t>(AnyIndex(random, container.size())));
+}
 
 bool IsWordLetter(char letter) {
     return std::isalnum(static_cast<unsigned char>(letter)) || letter == '_' || letter == '.' || letter == '-';
@@ -88,7 +97,7 @@ Json Mutated(Json value, const Json& sibling, Random& random) {
     }
     if (value.is_string()) return roll < 70 ? sibling : Json(Pick(random, Tokens));
     if (value.empty()) return sibling;
-    const auto item = std::next(value.begin(), AnyIndex(random, value.size()));
+    const auto item = AnyElement(random, value);
     if (value.is_array() && roll < 55) {
         value.insert(value.end(), roll < 45 ? 1 : 40, Json(*item));
     } else if (roll < 85) {
@@ -132,14 +141,14 @@ void MutateSave(std::string& payload, Random& random) {
     CollectValues(save, "", kinds);
     // Starting a game is dear, so each start tries many changes.
     for (int left = 2 << random.Range(0, 5); left > 0 && !kinds.empty(); --left) {
-        const auto kind = std::next(kinds.begin(), AnyIndex(random, kinds.size()));
+        const auto kind = AnyElement(random, kinds);
         Json& value = *Pick(random, kind->second);
         value = Mutated(value, *Pick(random, kind->second), random);
         // What was collected inside the value is gone.
         std::erase_if(kinds,
                       [inside = kind->first + '/'](const auto& other) { return other.first.starts_with(inside); });
     }
-    if (random.Range(0, 4) == 0) save.erase(std::next(save.begin(), AnyIndex(random, save.size())));
+    if (random.Range(0, 4) == 0) save.erase(AnyElement(random, save));
     payload.clear();
     Json::to_msgpack(save, payload);
 }

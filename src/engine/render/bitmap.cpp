@@ -26,11 +26,13 @@ Pixel Opaque(Channels color) {
 
 class MemoryImage final : public PageImage {
 public:
-    MemoryImage(int width, int height) : width_(width), height_(height), pixels_(width * height) {}
+    MemoryImage(int width, int height)
+        : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height) {}
 
     void Upload(const PixelBox& box, const std::vector<Pixel>& pixels) override {
         for (int row = 0; row < box.height; ++row) {
-            std::copy_n(&pixels[row * box.width], box.width, &pixels_[(box.y + row) * width_ + box.x]);
+            std::copy_n(&pixels[static_cast<std::size_t>(row) * box.width], box.width,
+                        &pixels_[(box.y + row) * width_ + box.x]);
         }
     }
 
@@ -55,7 +57,7 @@ private:
 Bitmap::Bitmap(const DrawList& list)
     : width_(RoundToInt(list.screenSize.x)),
       height_(RoundToInt(list.screenSize.y)),
-      pixels_(width_ * height_, Opaque(ChannelsOf(list.background) * 255.0f)) {
+      pixels_(static_cast<std::size_t>(width_) * height_, Opaque(ChannelsOf(list.background) * 255.0f)) {
     for (const DrawList::Batch& batch : list.batches) Render(list, batch);
 }
 
@@ -83,8 +85,9 @@ void Bitmap::Render(const DrawList& list, const DrawList::Batch& batch) {
 }
 
 void Bitmap::SavePng(const std::string& path) const {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels_.data()), width_, height_, 32,
-                                                              width_ * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels_.data()), width_, height_, 32,
+                                           width_ * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32);
     const bool saved = surface && IMG_SavePNG(surface, path.c_str()) == 0;
     SDL_FreeSurface(surface);
     if (!saved) throw std::runtime_error("Cannot write " + path + ": " + SDL_GetError());

@@ -53,7 +53,7 @@ public:
             {Vec2(static_cast<float>(straight)), Vec2(static_cast<float>(side_ - 1 - straight))});
         const int left = FloorToInt(area.min.x), right = FloorToInt(area.max.x);
         for (int y = FloorToInt(area.min.y), bottom = FloorToInt(area.max.y); y <= bottom; ++y) {
-            const float* depths = &depths_[y * side_];
+            const float* depths = &depths_[static_cast<std::size_t>(y) * side_];
             for (int x = left; x <= right; ++x) {
                 float found = Nothing;
                 for (const int step : around) found = nearer(found, nearer(depths[x - step], depths[x + step]));

@@ -18,7 +18,7 @@ const Texture& White() {
 }
 
 std::uint8_t ToByte(float channel) {
-    return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f);
+    return static_cast<std::uint8_t>(std::floor(Clamp01(channel) * 255 + 0.5f));
 }
 
 Vec2 SizeOf(const Texture& texture) {

@@ -39,7 +39,7 @@ Pictures ReadIndex(const std::string& folder) {
         if (levels.empty()) continue;
 
         Picture& picture = pictures[sprite.name];
-        picture.texture = std::make_unique<Texture>(folder + "/pictures/" + file, std::move(levels));
+        picture.texture = std::make_unique<Texture>((folder + "/pictures/").append(file), std::move(levels));
         picture.sprite = std::move(sprite);
         picture.sprite.texture = picture.texture.get();
     }

@@ -93,6 +93,7 @@ const std::string* LocalizationTable::Find(std::string_view term, std::string_vi
 
 std::vector<std::string> LocalizationTable::Terms() const {
     std::vector<std::string> terms;
+    terms.reserve(texts_.size());
     for (const auto& [term, texts] : texts_) terms.push_back(term);
     return terms;
 }

@@ -17,7 +17,8 @@ int main() {
     // Only after the first frame, which is the one that is timed.
     SDL_Texture* atlas =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, AtlasSide, AtlasSide);
-    SDL_UpdateTexture(atlas, nullptr, std::vector<std::uint32_t>(AtlasSide * AtlasSide, ~0u).data(), AtlasSide * 4);
+    SDL_UpdateTexture(atlas, nullptr, std::vector<std::uint32_t>(std::size_t{AtlasSide} * AtlasSide, ~0u).data(),
+                      AtlasSide * 4);
     SDL_RenderCopy(renderer, atlas, nullptr, nullptr);
     SDL_RenderPresent(renderer);
     for (SDL_Event event; SDL_WaitEvent(&event) && event.type != SDL_QUIT;) continue;
