@@ -1,17 +1,9 @@
 #!/bin/bash
 # Plays the real program with a real mouse. Run it under a virtual display of 540x1170.
 # usage: desktop_test.sh TOLVANE TOLVANE_DRIVE
-set -u
-game=$1 drive=$2 pid=
-scratch=$(mktemp -d)
-trap '[ -z "$pid" ] || kill -KILL "$pid"; rm -rf "$scratch"' EXIT
-export XDG_DATA_HOME=$scratch/data ALSOFT_DRIVERS=null
-unset WAYLAND_DISPLAY SDL_VIDEODRIVER
-
-fail() {
-    echo "FAILED: $*" >&2
-    exit 1
-}
+# shellcheck source=tests/play/real_program.sh
+source "$(dirname "$0")/real_program.sh"
+game=$1 drive=$2
 
 # expect_refusal WORDS COMMAND...: the command must fail with one line that has those words.
 expect_refusal() {
@@ -43,9 +35,7 @@ play() {
         xdotool mousemove $point click 1
     done
     sleep "$patience"
-    kill -TERM "$pid"
-    wait "$pid" || fail "the game ended with code $?"
-    pid=
+    quit_game
 }
 
 expect_refusal "no display" env -u DISPLAY "$game"

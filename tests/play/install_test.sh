@@ -1,19 +1,11 @@
 #!/bin/bash
 # Installs the game, moves it and plays it from elsewhere. Run it under a virtual display.
 # usage: install_test.sh CMAKE BUILD_FOLDER
-set -u
-cmake=$1 build=$2 pid=
-scratch=$(mktemp -d)
-trap '[ -z "$pid" ] || kill -KILL "$pid"; rm -rf "$scratch"' EXIT
-export XDG_DATA_HOME=$scratch/data ALSOFT_DRIVERS=null
-unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+# shellcheck source=tests/play/real_program.sh
+source "$(dirname "$0")/real_program.sh"
+cmake=$1 build=$2
 prefix="$scratch/moved here"
 game=$prefix/bin/tolvane
-
-fail() {
-    echo "FAILED: $*" >&2
-    exit 1
-}
 
 # expect_missed FILE: without that installed file the game must fail and name it, not turn to the source tree's.
 expect_missed() {
@@ -43,9 +35,7 @@ for patience in 2 6 20; do
     pid=$!
     timeout 60 xdotool search --sync --onlyvisible --name Tolvane >/dev/null || fail "no window opened"
     sleep $patience
-    kill -TERM "$pid"
-    wait "$pid" || fail "the game ended with code $?: $(<"$scratch/errors")"
-    pid=
+    quit_game
     [ -s "$XDG_DATA_HOME/tolvane/fds_0" ] && exit 0
 done
 fail "the installed game never saved: $(<"$scratch/errors")"

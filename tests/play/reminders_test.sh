@@ -2,17 +2,9 @@
 # Minimises the real program while its forge is at work, moves its clock on, and expects both of its notifications on
 # the desktop. Run it through with_notification_daemon.sh.
 # usage: reminders_test.sh TOLVANE TOLVANE_DRIVE
-set -u
-game=$1 drive=$2 pid=
-scratch=$(mktemp -d)
-trap '[ -z "$pid" ] || kill -KILL "$pid"; rm -rf "$scratch"' EXIT
-export XDG_DATA_HOME=$scratch/data ALSOFT_DRIVERS=null
-unset WAYLAND_DISPLAY SDL_VIDEODRIVER
-
-fail() {
-    echo "FAILED: $*" >&2
-    exit 1
-}
+# shellcheck source=tests/play/real_program.sh
+source "$(dirname "$0")/real_program.sh"
+game=$1 drive=$2
 
 # was_shown TERM: whether the daemon has shown the term's Chinese text, which is the last column.
 was_shown() {
@@ -49,9 +41,7 @@ for patience in 3 10 30; do
     # Far enough for those that were put off until the morning.
     set_clock $((48 * 3600))
     sleep $patience
-    kill -TERM "$pid"
-    wait "$pid" || fail "the game ended with code $?"
-    pid=
+    quit_game
     grep -F '<font' "$NOTIFICATION_DAEMON_LOG" && fail "a notification shows markup"
     was_shown Notifications/Idle && was_shown Blacksmith/Messages/FinishedForging && exit 0
 done
