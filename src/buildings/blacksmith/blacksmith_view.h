@@ -11,7 +11,8 @@ class ResourceAmount;
 /// The forge window: one ForgeItemUI for each item level. The blacksmith's menu opens it.
 class BlacksmithView : public Component, public SceneSingleton<BlacksmithView> {};
 
-/// The offer to forge an item of one level, locked until the blacksmith has reached that level.
+/// The offer to forge an item of one level, locked until the blacksmith has reached that level. The blacksmith's window
+/// holds one for each level.
 class ForgeItemUI : public Component {
 public:
     int itemLevel = 1;

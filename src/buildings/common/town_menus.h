@@ -11,6 +11,8 @@ protected:
     void UpdateUpgradeButtonDescription() override;
 };
 
+// The menus of the tavern, hospital and store, each a singleton of the main scene that its layout below builds and the
+// building opens.
 class TavernMenu : public DescribedBuildingMenu, public SceneSingleton<TavernMenu> {};
 class HospitalMenu : public DescribedBuildingMenu, public SceneSingleton<HospitalMenu> {};
 class StoreMenu : public DescribedBuildingMenu, public SceneSingleton<StoreMenu> {};

@@ -27,6 +27,8 @@ struct SignalType {
     int value;
 };
 
+/// One message on a bus: its type, a payload of any kind, and whether a receiver may consume it. Whoever fires it makes
+/// it, and the bus hands it to the receivers in turn.
 struct Signal {
     static Signal MakeSignalWithParameters(SignalType type, std::any payload, bool isConsumable) {
         return {type, std::move(payload), isConsumable};

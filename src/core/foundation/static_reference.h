@@ -20,6 +20,8 @@ private:
     static inline Handle<T> instance_;
 };
 
+/// What the scene's registration pass calls on each singleton, whatever its type. The component itself implements it;
+/// the main scene finds them all once it is built, and hands them to SetupStaticReferencesOnStart.
 class IStaticReference {
 public:
     /// Makes the object its own type's instance.

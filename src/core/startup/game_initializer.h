@@ -9,7 +9,8 @@
 namespace tolvane {
 
 /// Starts the main scene, in one frame: reads the tables, loads the save or sets up a new game, and replays the time
-/// spent away. It also saves when the app is paused, catches up when it returns, and restarts the world.
+/// spent away. It also saves when the app is paused, catches up when it returns, and restarts the world. It is one of
+/// the main scene's managers.
 class GameInitializer : public Component, public SceneSingleton<GameInitializer> {
 public:
     /// Before the tables are read.

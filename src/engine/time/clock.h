@@ -15,6 +15,8 @@ public:
     DateTime LocalNow() const { return UtcNow() + UtcOffset(); }
 };
 
+/// The operating system's clock. The program copies it into the game's clock at each turn of its loop, so that one
+/// frame sees one moment.
 class SystemClock final : public Clock {
 public:
     DateTime UtcNow() const override;

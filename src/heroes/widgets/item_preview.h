@@ -6,7 +6,7 @@
 
 namespace tolvane {
 
-/// One row of the item preview.
+/// One row of the item preview, which spawns the rows and keeps those it no longer shows for later.
 class ItemPreviewEntry : public Component {
 public:
     Handle<Text> itemNameText;

@@ -28,6 +28,7 @@ constexpr bool IsMission(LocationKind kind) {
     return kind >= LocationKind::Mission && kind <= LocationKind::BrokenWagon;
 }
 
+/// One location as its area's file places it. The world's reader makes it; the scene builds the location from it.
 struct LocationDefinition {
     LocationID id = LocationID::None;
     LocationKind kind = LocationKind::Mission;
@@ -68,6 +69,7 @@ struct DistrictDefinition {
     std::vector<LocationDefinition> locations;
 };
 
+/// One area's file: its districts, in the order of the file, and the music that plays over it.
 struct AreaDefinition {
     AreaID id = AreaID::None;
     ClipType music = ClipType::None;

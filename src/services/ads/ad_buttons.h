@@ -10,7 +10,8 @@ namespace tolvane {
 class Chest;
 class ResourceAmount;
 
-/// The amount that an ad has just paid, fading in and out where its button stood.
+/// The amount that an ad has just paid, fading in and out where its button stood. It is part of the ad offer's layout,
+/// which plays it when the ad pays.
 class ResourceAdRewardText : public Component {
 public:
     Handle<Text> rewardText;

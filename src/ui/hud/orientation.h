@@ -23,6 +23,7 @@ public:
 };
 
 /// Looks at the screen's orientation every two seconds and tells those who care about the notch when it has changed.
+/// It is one of the main scene's managers.
 class ExecuteOnOrientationChangeSystem : public Component, public SceneSingleton<ExecuteOnOrientationChangeSystem> {
 public:
     bool HasIOSNotch = false;

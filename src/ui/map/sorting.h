@@ -21,7 +21,8 @@ public:
     int GetSortingOrder(float worldY) const;
 };
 
-/// Sorts a renderer by the height of its bottom edge, with its companions just in front of it.
+/// Sorts a renderer by the height of its bottom edge, with its companions just in front of it. Locations, wagons and
+/// parties carry one on their root, from their templates.
 class SortingAgent : public Component {
 public:
     /// Added to the measured height.

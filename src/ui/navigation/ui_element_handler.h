@@ -30,11 +30,14 @@ private:
     PanelType uiType_;
 };
 
+/// Marks a view as a panel and adds nothing else: what counts is the kind that it hands the base. It stands on the
+/// view's root, as its base does.
 class UiElementPanelHandler : public UiElementHandler {
 public:
     UiElementPanelHandler() : UiElementHandler(PanelType::Panel) {}
 };
 
+/// Marks a view as a popup, as UiElementPanelHandler marks a panel.
 class UiElementPopupHandler : public UiElementHandler {
 public:
     UiElementPopupHandler() : UiElementHandler(PanelType::Popup) {}

@@ -9,7 +9,8 @@
 
 namespace tolvane {
 
-/// Opens the address of the link that is tapped in the text on or under its object.
+/// Opens the address of the link that is tapped in the text on or under its object. A confirmation popup adds one to
+/// its text when it is asked for it.
 class TextHyperlink : public Component, public PointerHandler {
 public:
     /// From a link's id to its address. Other links do nothing.

@@ -77,6 +77,8 @@ struct Land {
     std::vector<Growth> growths;
 };
 
+/// The look of the whole map: its lands, its roads, and the sites that scenery keeps off. The world's definition holds
+/// it; the terrain and the scenery are painted from it once, when the main scene is built.
 struct Landscape {
     /// Half of a road's painted width.
     static constexpr float RoadRadius = 0.4f;

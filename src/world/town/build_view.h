@@ -4,8 +4,8 @@
 
 namespace tolvane {
 
-/// The list of the town buildings that can be bought, as BuildingCards among its children. Closing it marks their NEW
-/// badges as seen.
+/// The list of the town buildings that can be bought, as BuildingCards among its children: a singleton view of the main
+/// scene, opened by the HUD's build button. Closing it marks their NEW badges as seen.
 class BuildView : public Component, public SceneSingleton<BuildView> {
 public:
     /// The tavern's card, for the tutorial to point at.
