@@ -216,13 +216,6 @@ void YamlNode::RefuseUnknownKeys() const {
     }
 }
 
-void YamlNode::AllowKeys(std::initializer_list<std::string_view> keys) const {
-    ExpectMap();
-    for (const Value::Field& field : value_->fields) {
-        if (std::ranges::find(keys, field.key->text) == keys.end()) NodeOf(*field.key).FailAsUnknownKey();
-    }
-}
-
 std::string YamlNode::Where() const {
     return fmt::format("{}:{}", document_->source, value_->line);
 }

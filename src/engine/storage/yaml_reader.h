@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -65,8 +64,6 @@ public:
 
     /// Fails on the first key, here or below, that nobody has asked for.
     void RefuseUnknownKeys() const;
-    /// Fails at once when this map has a key that is not listed.
-    void AllowKeys(std::initializer_list<std::string_view> keys) const;
 
     /// "file:line".
     std::string Where() const;
