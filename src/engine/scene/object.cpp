@@ -23,14 +23,14 @@ SlotTable& Slots() {
 
 }  // namespace
 
-const std::uint32_t* ObjectID::generations = nullptr;
+const std::uint32_t* ObjectID::generations_ = nullptr;
 
 Object::Object() {
     SlotTable& table = Slots();
     if (table.free.empty()) {
         table.free.push_back(static_cast<std::uint32_t>(table.generations.size()));
         table.generations.push_back(1);
-        ObjectID::generations = table.generations.data();
+        ObjectID::generations_ = table.generations.data();
     }
     id_.slot = table.free.back();
     id_.generation = table.generations[id_.slot];

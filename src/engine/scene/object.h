@@ -11,12 +11,12 @@ struct ObjectID {
     std::uint32_t slot = 0;
     std::uint32_t generation = 0;
 
-    bool IsAlive() const { return generation != 0 && generations[slot] == generation; }
+    bool IsAlive() const { return generation != 0 && generations_[slot] == generation; }
     bool operator==(const ObjectID&) const = default;
 
 private:
     friend class Object;
-    static const std::uint32_t* generations;
+    static const std::uint32_t* generations_;
 };
 
 /// The base of everything that a Handle can name, that listens to events or that owns tweens. A copy is an object of
