@@ -6,7 +6,8 @@ block()
     install(DIRECTORY "${TOLVANE_DATA_DIR}/" DESTINATION "${shared}/data"
         REGEX "\\.(svg|abc|sox|md)$|/audio$|/art/[a-z]+$" EXCLUDE)
     # With the dot, a folder that is a link is copied as what it holds.
-    install(FILES "${TOLVANE_BAKED_DIR}/art/index.txt" DESTINATION "${shared}/baked/art")
+    install(FILES "${TOLVANE_BAKED_DIR}/art/index.txt" "${TOLVANE_BAKED_DIR}/art/notification.png"
+        DESTINATION "${shared}/baked/art")
     install(DIRECTORY "${TOLVANE_BAKED_DIR}/art/pictures/." DESTINATION "${shared}/baked/art/pictures")
     install(DIRECTORY "${TOLVANE_BAKED_DIR}/audio/." DESTINATION "${shared}/baked/audio" FILES_MATCHING PATTERN "*.ogg")
 

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <filesystem>
 #include <future>
 #include <stdexcept>
 
@@ -22,6 +23,15 @@
 namespace tolvane {
 namespace {
 
+/// The picture that the desktop shows with the game's notifications, as a whole path, since the desktop does not
+/// start from the game's folder. Without it they show the game's own icon.
+std::string NotificationIcon(const std::string& applicationId) {
+    std::error_code ignored;
+    const std::filesystem::path png =
+        std::filesystem::absolute(DataFolder::Baked("art/notification.png"), ignored).lexically_normal();
+    return std::filesystem::is_regular_file(png, ignored) ? png.string() : applicationId;
+}
+
 int Play() {
     const std::string title = "Tolvane", applicationId(build_settings::ApplicationId);
     const std::string home = UserDataFolder("tolvane");
@@ -39,7 +49,7 @@ int Play() {
     Preferences preferences(files);
     SaveStore saves(files, std::string(build_settings::SavePassword));
     AudioMixer mixer(DataFolder::Baked("audio"), AudioOutput::Device);
-    DesktopNotifications notifications(title, applicationId);
+    DesktopNotifications notifications(title, NotificationIcon(applicationId));
 
     const Runtime runtime;
     Provide<Clock>(clock);

@@ -25,6 +25,8 @@ cd / || exit
 entry=$(echo "$prefix"/share/applications/*.desktop)
 desktop-file-validate "$entry" || fail "the desktop entry is not valid"
 [ -s "$prefix/share/icons/hicolor/scalable/apps/$(sed -n 's/^Icon=//p' "$entry").svg" ] || fail "there is no icon"
+notification_icon=$prefix/share/tolvane/baked/art/notification.png
+[ "$(head -c 4 "$notification_icon" 2>/dev/null | tail -c 3)" == PNG ] || fail "there is no notification icon"
 
 expect_missed data/world/world.yaml
 expect_missed baked/art/index.txt

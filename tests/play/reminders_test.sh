@@ -1,6 +1,6 @@
 #!/bin/bash
 # Minimises the real program while its forge is at work, moves its clock on, and expects both of its notifications on
-# the desktop. Run it through with_notification_daemon.sh.
+# the desktop, with the game's notification icon. Run it through with_notification_daemon.sh.
 # usage: reminders_test.sh TOLVANE TOLVANE_DRIVE
 # shellcheck source=tests/play/real_program.sh
 source "$(dirname "$0")/real_program.sh"
@@ -43,6 +43,12 @@ for patience in 3 10 30; do
     sleep $patience
     quit_game
     grep -F '<font' "$NOTIFICATION_DAEMON_LOG" && fail "a notification shows markup"
-    was_shown Notifications/Idle && was_shown Blacksmith/Messages/FinishedForging && exit 0
+    was_shown Notifications/Idle && was_shown Blacksmith/Messages/FinishedForging || continue
+
+    # Each names the baked notification icon by its whole path, since the daemon does not start from the game's folder.
+    icons=$(sed -n "s/^[[:space:]]*icon: '\(.*\)'$/\1/p" "$NOTIFICATION_DAEMON_LOG" | sort -u)
+    [[ $icons == /*/art/notification.png ]] || fail "the notifications named the icon '$icons'"
+    [ "$(head -c 4 "$icons" | tail -c 3)" == PNG ] || fail "the notification icon $icons is not a PNG"
+    exit 0
 done
 fail "the daemon showed: $(cat "$NOTIFICATION_DAEMON_LOG")"

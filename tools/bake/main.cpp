@@ -1,5 +1,6 @@
 // Bakes every SVG of the art folder into OUT/pictures and lists them in OUT/index.txt. A baked file is named after its
-// source's contents, so only what has changed is baked again.
+// source's contents, so only what has changed is baked again. Beside them go the pictures that the desktop reads
+// itself: OUT/icon.svg and OUT/notification.png.
 
 #include <algorithm>
 #include <atomic>
@@ -16,6 +17,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace tolvane::bake;
+
+/// Large enough for the desktops that show notification icons big, which scale it down for the rest.
+constexpr int NotificationIconSide = 128;
 
 struct Job {
     fs::path source;
@@ -69,8 +73,9 @@ bool BakeFolder(const fs::path& source, const fs::path& out) {
         index += job.indexLine;
         used.insert(pictures / job.file);
     }
-    // The desktop draws the game's icon itself.
+    // The desktop draws the game's icon itself, and shows the notifications' icon from a PNG.
     WriteWhole(out / "icon.svg", art.Expand("app/icon.svg"));
+    WriteWhole(out / "notification.png", BakePng(art.Expand("app/notification.svg"), NotificationIconSide));
     WriteWhole(out / "index.txt", index);
 
     // A linked folder is shared with other checkouts, which may need what this one does not.

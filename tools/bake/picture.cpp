@@ -179,4 +179,35 @@ std::string Bake(const std::string& svg) {
     return line + '\n' + levels;
 }
 
+std::string BakePng(const std::string& svg, int side) {
+    const double width = Numbers(svg, "width", {0})[0], height = Numbers(svg, "height", {0})[0];
+    if (std::min(width, height) < 1 || side < 1) throw std::runtime_error("the picture or the PNG has no size");
+    GError* error = nullptr;
+    const std::unique_ptr<RsvgHandle, void (*)(void*)> handle(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error), g_object_unref);
+    ThrowIfFailed(error);
+
+    const double scale = side / std::max(width, height);
+    const int columns = std::max(static_cast<int>(std::lround(width * scale)), 1);
+    const int rows = std::max(static_cast<int>(std::lround(height * scale)), 1);
+    const std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> surface(
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, columns, rows), cairo_surface_destroy);
+    cairo_t* context = cairo_create(surface.get());
+    cairo_scale(context, scale, scale);
+    const RsvgRectangle box{0, 0, width, height};
+    rsvg_handle_render_document(handle.get(), context, &box, &error);
+    cairo_destroy(context);
+    ThrowIfFailed(error);
+
+    std::string png;
+    const auto append = [](void* out, const unsigned char* data, unsigned int size) {
+        static_cast<std::string*>(out)->append(reinterpret_cast<const char*>(data), size);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    if (cairo_surface_write_to_png_stream(surface.get(), append, &png) != CAIRO_STATUS_SUCCESS) {
+        throw std::runtime_error("cannot write the PNG");
+    }
+    return png;
+}
+
 }  // namespace tolvane::bake

@@ -32,5 +32,7 @@ private:
 std::string Fingerprint(const std::string& svg);
 /// The contents of the baked file. Throws when the SVG is not valid.
 std::string Bake(const std::string& svg);
+/// The picture as a PNG file whose longer side is `side` pixels, for the desktop, which reads no baked file.
+std::string BakePng(const std::string& svg, int side);
 
 }  // namespace tolvane::bake

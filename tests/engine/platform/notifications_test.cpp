@@ -24,8 +24,8 @@ Notification Reminder(std::string text, int hour) {
     return {.channelId = "Idle", .title = "Reminder", .text = std::move(text), .fireTime = At(hour)};
 }
 
-void ShowOnDesktop(std::string text) {
-    DesktopNotifications notifications("Tests");
+void ShowOnDesktop(std::string text, std::string icon = {}) {
+    DesktopNotifications notifications("Tests", std::move(icon));
     notifications.RegisterChannel({.id = "Idle"});
     notifications.Schedule(Reminder(std::move(text), 9));
     notifications.Poll(At(9));
@@ -72,11 +72,14 @@ TEST(DesktopNotifications, DISABLED_ReachARealDaemon) {
     const char* log = std::getenv("NOTIFICATION_DAEMON_LOG");
     ASSERT_NE(log, nullptr);
     const std::string text = "仓库已满";
-    ShowOnDesktop(text);
+    // A path with a space and a quote, which reaches the daemon as it is.
+    const std::string icon = "/nowhere/the game's icons/notification.png";
+    ShowOnDesktop(text, icon);
     for (int tries = 0; tries < 400 && ReadFile(log).find(text) == std::string::npos; ++tries) {
         std::this_thread::sleep_for(50ms);
     }
-    EXPECT_THAT(ReadFile(log), testing::AllOf(testing::HasSubstr("Reminder"), testing::HasSubstr(text)));
+    EXPECT_THAT(ReadFile(log), testing::AllOf(testing::HasSubstr("Reminder"), testing::HasSubstr(text),
+                                              testing::HasSubstr("'" + icon + "'")));
 }
 
 }  // namespace
