@@ -14,7 +14,6 @@
 #include "engine/math/random.h"
 #include "engine/platform/desktop_loop.h"
 #include "engine/platform/screen.h"
-#include "engine/render/atlas.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
@@ -85,8 +84,6 @@ Driver::~Driver() {
 void Driver::Start() {
     if (process_) throw std::runtime_error("The game is already running");
     Sprite::LoadIndex(DataFolder::Baked("art"));
-    // A game begins with the pages empty, whatever an earlier game in this process drew.
-    Atlas::Get().StartAfresh();
     process_ = std::make_unique<Process>(home_, options.audio);
     notifications = {};
     Provide<Clock>(clock);

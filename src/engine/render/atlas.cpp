@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/scene/process_wide.h"
+
 namespace engine {
 namespace {
 
@@ -65,6 +67,11 @@ void AtlasPage::UploadChanges() {
         image_->Upload({resident.place.x + box.x, resident.place.y + box.y, box.width, box.height},
                        resident.texture->Read(resident.level, box));
     }
+}
+
+Atlas::Atlas() {
+    // Tests launch the game many times in one process, and each launch begins with the pages empty.
+    AtRuntimeEnd([this] { StartAfresh(); });
 }
 
 Atlas& Atlas::Get() {

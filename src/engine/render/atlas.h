@@ -80,13 +80,14 @@ public:
     Region Place(const Texture& texture, int level);
     /// Between frames: when the pages have filled up with what earlier frames showed, starts afresh.
     void Trim();
-    /// Forgets every shared page, as a new process starts with none; textures find new seats when next drawn.
-    void StartAfresh();
     /// Frees every page's image; a backend calls it before its device goes.
     void ReleaseImages();
     int SharedPageCount() const { return static_cast<int>(pages_.size()); }
 
 private:
+    Atlas();
+    /// Forgets every shared page, as a new process starts with none; textures find new seats when next drawn.
+    void StartAfresh();
     Texture::Seat Seat(const Texture& texture, int level);
 
     std::vector<std::shared_ptr<AtlasPage>> pages_;

@@ -4,6 +4,7 @@
 #include "core/balancing/game_balancer.h"
 #include "core/collections/list_extensions.h"
 #include "core/foundation/debug_log.h"
+#include "core/saving/save_hold.h"
 #include "core/time/time_span_extensions.h"
 #include "engine/render/sprite.h"
 #include "heroes/hero/hero.h"
@@ -12,7 +13,6 @@
 #include "heroes/items/item_factory.h"
 #include "services/chests/chest.h"
 #include "services/chests/chest_view.h"
-#include "services/chests/save_hold.h"
 #include "world/events/resource_event_manager.h"
 #include "world/town/castle.h"
 

@@ -4,13 +4,13 @@
 
 #include "core/collections/list_extensions.h"
 #include "core/saving/persistence.h"
+#include "core/saving/save_hold.h"
 #include "engine/canvas/controls.h"
 #include "engine/storage/save_store.h"
 #include "quests/events_manager.h"
 #include "services/chests/chest.h"
 #include "services/chests/chest_reward.h"
 #include "services/chests/chest_view.h"
-#include "services/chests/save_hold.h"
 #include "ui/navigation/view_stack.h"
 #include "world/locations/location_type.h"
 
