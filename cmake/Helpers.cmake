@@ -13,13 +13,20 @@ endfunction()
 # Gives `target` the headers and libraries of pkg-config packages. Their other flags are left out: none is needed on
 # Linux, and they would make the precompiled header unusable.
 function(tolvane_use_packages target visibility)
+    tolvane_use_package_headers(${target} ${visibility} ${ARGN})
+    foreach(package IN LISTS ARGN)
+        target_link_directories(${target} ${visibility} ${PACKAGE_${package}_LIBRARY_DIRS})
+        target_link_libraries(${target} ${visibility} ${PACKAGE_${package}_LIBRARIES})
+    endforeach()
+endfunction()
+
+# Only the headers, for a library that the program opens itself when it first needs it.
+function(tolvane_use_package_headers target visibility)
     foreach(package IN LISTS ARGN)
         if(NOT PACKAGE_${package}_FOUND)
             pkg_check_modules(PACKAGE_${package} REQUIRED QUIET ${package})
         endif()
         target_include_directories(${target} SYSTEM ${visibility} ${PACKAGE_${package}_INCLUDE_DIRS})
-        target_link_directories(${target} ${visibility} ${PACKAGE_${package}_LIBRARY_DIRS})
-        target_link_libraries(${target} ${visibility} ${PACKAGE_${package}_LIBRARIES})
     endforeach()
 endfunction()
 

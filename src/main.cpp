@@ -19,6 +19,7 @@
 #include "engine/text/font.h"
 #include "engine/time/clock.h"
 #include "scenes/launch.h"
+#include "scenes/main_content.h"
 
 namespace tolvane {
 namespace {
@@ -38,9 +39,10 @@ int Play() {
     const InstanceLock lock(home);
     if (!lock.Acquired()) throw std::runtime_error("The game is already running on the saves in " + home);
 
-    // Finding and opening the font takes a while, and so does the window.
+    // Opening the window takes a while, and meanwhile other threads find the font and work out the map.
     const std::future<void> font = std::async(std::launch::async, [] { Font::For(U' ').Shape(U" ", 0, 1, false); });
     Sprite::LoadIndex(DataFolder::Baked("art"));
+    const MainContentAhead content;
     Window window({title, applicationId, "app/icon"});
     font.wait();
     const SystemClock system;

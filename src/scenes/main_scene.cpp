@@ -4,6 +4,7 @@
 #include "core/foundation/prefab_manager.h"
 #include "core/saving/persistence.h"
 #include "engine/canvas/builder.h"
+#include "scenes/main_content.h"
 
 namespace tolvane {
 
@@ -32,8 +33,9 @@ void BuildMainScene() {
     AddBuildings(scene);
     AddMissions(scene);
     AddServices(scene);
-    AddMap(scene);
-    AddQuests(scene);
+    MainContent content = MainContentAhead::Take();
+    AddMap(scene, std::move(content.map));
+    AddQuests(scene, content);
 
     registry.staticReferences = Runtime::Get().FindAll<IStaticReference>(true);
     Persistence& persistence = scene.Find<Persistence>();

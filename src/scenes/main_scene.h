@@ -6,6 +6,8 @@
 namespace tolvane {
 
 class PrefabManager;
+struct MainContent;
+struct MapPlan;
 
 /// The main scene while it is being put together: the places where each part of the game adds its objects. Nothing is
 /// awake yet and no singleton is registered. Objects wake, save and (within a priority) load in the order of the tree.
@@ -46,10 +48,10 @@ void AddMissions(MainScene& scene);
 void AddFigures(MainScene& scene);
 void AddServices(MainScene& scene);
 /// The land and every location on it, from the world's data.
-void AddMap(MainScene& scene);
+void AddMap(MainScene& scene, MapPlan plan);
 /// The end of AddMap: hands the buildings that it has placed what they need from their windows.
 void ConnectBuildings(MainScene& scene);
-void AddQuests(MainScene& scene);
+void AddQuests(MainScene& scene, const MainContent& content);
 
 void BuildMainScene();
 

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <ctime>
 #include <thread>
+#include <utility>
 
 #include <SDL.h>
 
@@ -48,7 +49,8 @@ int DesktopLoop::Run() {
     while (!runtime.RequestedExitCode()) {
         Turn();
         if (signalled.exchange(false)) runtime.Quit();
-        if (!runtime.RequestedExitCode()) Sleep();
+        // A scene that has just been built is started and drawn at once.
+        if (!runtime.RequestedExitCode() && !std::exchange(sceneBuilt_, false)) Sleep();
     }
     runtime.NotifyQuit();
     return *runtime.RequestedExitCode();
@@ -79,6 +81,7 @@ void DesktopLoop::Turn() {
     const bool relievesBlank = !scene.empty() && list_.batches.empty();
     if (runtime.SceneName() != scene && !relievesBlank) {
         framesUntilDrawn_ = 0;
+        sceneBuilt_ = true;
         return;
     }
     framesUntilDrawn_ = std::min(framesUntilDrawn_, screen.renderFrameInterval);

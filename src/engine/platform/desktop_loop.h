@@ -43,6 +43,8 @@ private:
     double lastTurnAt_;
     double nextTurnAt_;
     int framesUntilDrawn_ = 0;
+    /// In the last turn, and not yet drawn.
+    bool sceneBuilt_ = false;
     bool minimised_ = false;
     bool keepsAwake_ = false;
     /// The system's ids of the fingers on the screen, by our number for them less one; -1 is a free number.

@@ -5,9 +5,31 @@
 #include <libnotify/notify.h>
 
 #include "engine/platform/notifications.h"
+#include "engine/platform/shared_library.h"
 
 namespace engine {
 namespace {
+
+/// What showing a notification needs of the desktop's library, which is opened with the first one.
+struct Notify {
+    /// Null when the library is missing, or is too old to have all of this.
+    static const Notify* Get() {
+        static const Notify notify;
+        return notify.library.IsComplete() ? &notify : nullptr;
+    }
+
+    SharedLibrary library{"libnotify.so.4"};
+    decltype(&notify_is_initted) is_initted = library.Need<decltype(notify_is_initted)>("notify_is_initted");
+    decltype(&notify_init) init = library.Need<decltype(notify_init)>("notify_init");
+    decltype(&notify_notification_new) notification_new =
+        library.Need<decltype(notify_notification_new)>("notify_notification_new");
+    decltype(&notify_notification_set_urgency) notification_set_urgency =
+        library.Need<decltype(notify_notification_set_urgency)>("notify_notification_set_urgency");
+    decltype(&notify_notification_show) notification_show =
+        library.Need<decltype(notify_notification_show)>("notify_notification_show");
+    /// From the object library, which it needs.
+    decltype(&g_object_unref) object_unref = library.Need<decltype(g_object_unref)>("g_object_unref");
+};
 
 NotifyUrgency UrgencyOf(NotificationImportance importance) {
     switch (importance) {
@@ -21,13 +43,14 @@ NotifyUrgency UrgencyOf(NotificationImportance importance) {
 void SendToDaemon(std::string applicationName, std::string icon, Notification notification, NotifyUrgency urgency) {
     static std::mutex libraryInUse;
     const std::lock_guard lock(libraryInUse);
-    if (!notify_is_initted() && !notify_init(applicationName.c_str())) return;
+    const Notify* notify = Notify::Get();
+    if (!notify || (!notify->is_initted() && !notify->init(applicationName.c_str()))) return;
 
-    NotifyNotification* message = notify_notification_new(notification.title.c_str(), notification.text.c_str(),
-                                                          icon.empty() ? nullptr : icon.c_str());
-    notify_notification_set_urgency(message, urgency);
-    notify_notification_show(message, nullptr);
-    g_object_unref(message);
+    NotifyNotification* message = notify->notification_new(notification.title.c_str(), notification.text.c_str(),
+                                                           icon.empty() ? nullptr : icon.c_str());
+    notify->notification_set_urgency(message, urgency);
+    notify->notification_show(message, nullptr);
+    notify->object_unref(message);
 }
 
 }  // namespace

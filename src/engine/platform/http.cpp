@@ -5,6 +5,8 @@
 
 #include <curl/curl.h>
 
+#include "engine/platform/shared_library.h"
+
 namespace engine {
 namespace {
 
@@ -18,50 +20,85 @@ size_t AppendToBody(char* bytes, size_t, size_t count, void* destination) {
     return count;
 }
 
+/// What a request needs of the HTTP library, which is opened with the first one: most runs make none.
+struct Curl {
+    /// Null when the library is missing, or is too old to have all of this.
+    static const Curl* Get() {
+        static const Curl curl;
+        return curl.library.IsComplete() ? &curl : nullptr;
+    }
+
+    SharedLibrary library{"libcurl.so.4"};
+    decltype(&curl_easy_init) easy_init = library.Need<decltype(curl_easy_init)>("curl_easy_init");
+    decltype(&curl_easy_cleanup) easy_cleanup = library.Need<decltype(curl_easy_cleanup)>("curl_easy_cleanup");
+    decltype(&curl_easy_setopt) easy_setopt = library.Need<decltype(curl_easy_setopt)>("curl_easy_setopt");
+    decltype(&curl_easy_getinfo) easy_getinfo = library.Need<decltype(curl_easy_getinfo)>("curl_easy_getinfo");
+    decltype(&curl_easy_strerror) easy_strerror = library.Need<decltype(curl_easy_strerror)>("curl_easy_strerror");
+    decltype(&curl_multi_init) multi_init = library.Need<decltype(curl_multi_init)>("curl_multi_init");
+    decltype(&curl_multi_cleanup) multi_cleanup = library.Need<decltype(curl_multi_cleanup)>("curl_multi_cleanup");
+    decltype(&curl_multi_add_handle) multi_add_handle =
+        library.Need<decltype(curl_multi_add_handle)>("curl_multi_add_handle");
+    decltype(&curl_multi_remove_handle) multi_remove_handle =
+        library.Need<decltype(curl_multi_remove_handle)>("curl_multi_remove_handle");
+    decltype(&curl_multi_perform) multi_perform = library.Need<decltype(curl_multi_perform)>("curl_multi_perform");
+    decltype(&curl_multi_info_read) multi_info_read =
+        library.Need<decltype(curl_multi_info_read)>("curl_multi_info_read");
+};
+
 }  // namespace
 
 // The library initialises itself with its first handle, so a run without requests does not pay for it.
 class HttpRequest::Transfer {
 public:
-    Transfer(const std::string& url, int timeoutSeconds, std::string& body) {
+    Transfer(const Curl& curl, const std::string& url, int timeoutSeconds, std::string& body)
+        : curl_(curl), easy_(curl.easy_init(), curl.easy_cleanup), multi_(curl.multi_init(), curl.multi_cleanup) {
         if (!easy_ || !multi_) throw std::runtime_error("Cannot start an HTTP request");
         CURL* easy = easy_.get();
-        curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MaxRedirects);
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(timeoutSeconds));
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);  // Otherwise giving up waits for a slow name look-up.
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendToBody);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
-        curl_multi_add_handle(multi_.get(), easy);
+        curl.easy_setopt(easy, CURLOPT_URL, url.c_str());
+        curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl.easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl.easy_setopt(easy, CURLOPT_MAXREDIRS, MaxRedirects);
+        curl.easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(timeoutSeconds));
+        curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl.easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);  // Otherwise giving up waits for a slow name look-up.
+        curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendToBody);
+        curl.easy_setopt(easy, CURLOPT_WRITEDATA, &body);
+        curl.multi_add_handle(multi_.get(), easy);
     }
 
-    ~Transfer() { curl_multi_remove_handle(multi_.get(), easy_.get()); }
+    ~Transfer() { curl_.multi_remove_handle(multi_.get(), easy_.get()); }
 
     // The result, once there is one.
     std::optional<CURLcode> Advance() {
         int count = 0;
-        if (curl_multi_perform(multi_.get(), &count) != CURLM_OK) return CURLE_FAILED_INIT;
-        const CURLMsg* message = curl_multi_info_read(multi_.get(), &count);
+        if (curl_.multi_perform(multi_.get(), &count) != CURLM_OK) return CURLE_FAILED_INIT;
+        const CURLMsg* message = curl_.multi_info_read(multi_.get(), &count);
         if (!message) return std::nullopt;
         return message->data.result;
     }
 
     int Status() const {
         long status = 0;
-        curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
+        curl_.easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
         return static_cast<int>(status);
     }
 
+    const char* Describe(CURLcode result) const { return curl_.easy_strerror(result); }
+
 private:
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy_{curl_easy_init(), curl_easy_cleanup};
-    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi_{curl_multi_init(), curl_multi_cleanup};
+    const Curl& curl_;
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy_;
+    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi_;
 };
 
-HttpRequest::HttpRequest(const std::string& url, int timeoutSeconds)
-    : transfer_(std::make_unique<Transfer>(url, timeoutSeconds, response_.body)) {}
+HttpRequest::HttpRequest(const std::string& url, int timeoutSeconds) {
+    const Curl* curl = Curl::Get();
+    if (!curl) {
+        response_.error = "The HTTP library libcurl.so.4 is missing";
+        return;
+    }
+    transfer_ = std::make_unique<Transfer>(*curl, url, timeoutSeconds, response_.body);
+}
 
 HttpRequest::~HttpRequest() = default;
 
@@ -70,7 +107,7 @@ bool HttpRequest::Poll() {
     const std::optional<CURLcode> result = transfer_->Advance();
     if (!result) return false;
     response_.status = transfer_->Status();
-    if (*result != CURLE_OK) response_.error = curl_easy_strerror(*result);
+    if (*result != CURLE_OK) response_.error = transfer_->Describe(*result);
     transfer_.reset();
     return true;
 }

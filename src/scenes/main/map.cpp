@@ -1,11 +1,10 @@
-#include "core/foundation/data_folder.h"
 #include "core/startup/game_initializer.h"
 #include "engine/render/fog_of_war.h"
 #include "engine/scene/collider.h"
 #include "missions/locations/timed_mission_location.h"
 #include "scenes/main_scene.h"
 #include "scenes/world/location_builder.h"
-#include "scenes/world/world_reader.h"
+#include "scenes/world/map_plan.h"
 #include "scenes/world/world_survey.h"
 #include "ui/audio/audio_zone.h"
 #include "ui/map/sorting.h"
@@ -32,26 +31,25 @@ SceneObject& AddZone(SceneObject& parent, std::string name, const Rect& area, La
     return zone;
 }
 
-/// Turns the world's definition into the objects of the map.
+/// Turns the world's plan into the objects of the map.
 class MapBuilder {
 public:
-    MapBuilder(const WorldDefinition& world, SceneObject& map) : world_(world), map_(map) {}
+    MapBuilder(MapPlan& plan, SceneObject& map) : plan_(plan), world_(plan.world), map_(map) {}
 
     void Build() {
-        Clearance clearance(world_.landscape);
-        map_.AddChild("Terrain").Add<Terrain>(world_.landscape, clearance);
-        for (std::size_t index = 0; index < world_.areas.size(); ++index) AddArea(index, clearance);
+        map_.AddChild("Terrain").Add<Terrain>(world_.landscape.Bounds(), std::move(plan_.terrain));
+        for (std::size_t index = 0; index < world_.areas.size(); ++index) AddArea(index);
         AddLocks();
         AddRoads();
     }
 
 private:
-    void AddArea(std::size_t index, Clearance& clearance) {
+    void AddArea(std::size_t index) {
         const AreaDefinition& area = world_.areas[index];
         const Rect& bounds = world_.landscape.lands[index].bounds;
         SceneObject& root = map_.AddChild(EnumName(area.id));
 
-        auto& scenery = root.AddChild("Scenery").Add<Scenery>(PlantScenery(world_.landscape, index, clearance));
+        auto& scenery = root.AddChild("Scenery").Add<Scenery>(plan_.scenery[index]);
         // Over the terrain, and southern areas over northern ones.
         scenery.sortingOrder = 1 + RoundToInt(world_.landscape.Bounds().max.y - bounds.min.y);
         auto& sentry = AddZone(root, "Sentry", bounds.Grown(SceneryOverhang), AreaLayer).Add<AreaSentry>();
@@ -114,6 +112,7 @@ private:
 
     MissionLocation& Mission(LocationID id) const { return dynamic_cast<MissionLocation&>(*locations_.at(id)); }
 
+    MapPlan& plan_;
     const WorldDefinition& world_;
     SceneObject& map_;
     std::map<LocationID, Location*> locations_;
@@ -129,14 +128,14 @@ void SetUpCamera(PanAndZoom& camera, const CameraDefinition& definition) {
 
 }  // namespace
 
-void AddMap(MainScene& scene) {
-    const WorldDefinition world = ReadWorld(DataFolder::Path("world"));
+void AddMap(MainScene& scene, MapPlan plan) {
+    const WorldDefinition& world = plan.world;
     const Rect bounds = world.landscape.Bounds();
     SetUpCamera(scene.Find<PanAndZoom>(), world.camera);
     scene.Find<SortingManager>().worldBounds = bounds;
     scene.Find<ResourceEventManager>().spawnPoints = world.eventSpots;
 
-    MapBuilder(world, scene.map).Build();
+    MapBuilder(plan, scene.map).Build();
     ConnectBuildings(scene);
 
     auto& fog = scene.map.AddChild("Fog").Add<FogOfWar>(bounds, Sprite::Get("map/ground/cloud"));

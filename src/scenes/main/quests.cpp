@@ -1,4 +1,3 @@
-#include "core/foundation/data_folder.h"
 #include "core/foundation/prefab_manager.h"
 #include "quests/dialogue/dialogue_view.h"
 #include "quests/events_manager.h"
@@ -7,6 +6,7 @@
 #include "quests/log/quest_log_view.h"
 #include "quests/quest/quest_manager.h"
 #include "quests/tutorial/tutorial_manager.h"
+#include "scenes/main_content.h"
 #include "scenes/main_scene.h"
 #include "scenes/quests/dialogue_reader.h"
 #include "scenes/quests/quest_reader.h"
@@ -22,13 +22,12 @@ void AddFirst(SceneObject& group, SceneObject& widget) {
 
 }  // namespace
 
-void AddQuests(MainScene& scene) {
+void AddQuests(MainScene& scene, const MainContent& content) {
     scene.AddManager<EventsManager>("EventsManager");
 
     const StoryReferences references;
-    ReadQuests(YamlNode::Load(DataFolder::Path("quests/quests.yaml")), references,
-               scene.AddManager<QuestManager>("QuestManager"));
-    ReadDialogues(YamlNode::Load(DataFolder::Path("quests/dialogues.yaml")), references);
+    ReadQuests(content.quests, references, scene.AddManager<QuestManager>("QuestManager"));
+    ReadDialogues(content.dialogues, references);
 
     scene.AddView(QuestLogLayout());
     scene.AddView(DialogueLayout());

@@ -17,6 +17,7 @@ public:
 
     explicit Painting(const Sprite& strip);
     Painting(const Painting&) = delete;
+    Painting(Painting&&) = default;
 
     void AddLine(const Polyline& line, float radius, const Paint& paint);
     /// Fills the patch up to `inset` from its outline.

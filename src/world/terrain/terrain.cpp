@@ -32,24 +32,38 @@ float ChanceAt(Vec2 point, int seed) {
     return CellNoise(FloorToInt(point.x * 8), FloorToInt(point.y * 8), seed);
 }
 
-}  // namespace
+class TerrainPainter {
+public:
+    explicit TerrainPainter(const Landscape& landscape)
+        : landscape_(landscape), bounds_(landscape.Bounds()), painting_(Picture("ground/band")) {}
 
-Terrain::Terrain(const Landscape& landscape, const Clearance& clearance)
-    : bounds_(landscape.Bounds()), painting_(Picture("ground/band")) {
-    sortingLayer = SortingLayer::Ground;
-    PaintGround(landscape);
-    for (const Land& land : landscape.lands) {
-        PaintSurfaces(land);
-        PaintOrnaments(land);
+    Painting Paint(const Clearance& clearance) && {
+        PaintGround();
+        for (const Land& land : landscape_.lands) {
+            PaintSurfaces(land);
+            PaintOrnaments(land);
+        }
+        PaintRoads();
+        for (const Polyline& road : landscape_.roads) PaintBridges(road, clearance);
+        return std::move(painting_);
     }
-    PaintRoads(landscape);
-    for (const Polyline& road : landscape.roads) PaintBridges(road, clearance);
-}
 
-void Terrain::PaintGround(const Landscape& landscape) {
+private:
+    void PaintGround();
+    void PaintSurfaces(const Land& land);
+    void PaintOrnaments(const Land& land);
+    void PaintRoads();
+    void PaintBridges(const Polyline& road, const Clearance& clearance);
+
+    const Landscape& landscape_;
+    Rect bounds_;
+    Painting painting_;
+};
+
+void TerrainPainter::PaintGround() {
     const Sprite& mottle = Picture("ground/mottle");
     const Painting::Paint paint = [&](Vec2 point) {
-        const LandColors colors = landscape.ColorsAt(point);
+        const LandColors colors = landscape_.ColorsAt(point);
         return SmoothStep(colors.light, colors.dark, SmoothNoise(point / Vec2(6, 4), 41) * 0.8f);
     };
     ForEachCell(bounds_, GroundTileSize, [&](int x, int y) {
@@ -58,7 +72,7 @@ void Terrain::PaintGround(const Landscape& landscape) {
     });
 }
 
-void Terrain::PaintSurfaces(const Land& land) {
+void TerrainPainter::PaintSurfaces(const Land& land) {
     // Layer by layer over all of them, so that a river and its pool join with no shore between.
     for (std::size_t depth = 0, deepest = 1; depth < deepest; ++depth) {
         const auto layerOf = [&](const Surface& surface) {
@@ -78,7 +92,7 @@ void Terrain::PaintSurfaces(const Land& land) {
     }
 }
 
-void Terrain::PaintOrnaments(const Land& land) {
+void TerrainPainter::PaintOrnaments(const Land& land) {
     for (const River& river : land.rivers) {
         const Surface& surface = river.surface;
         const float sway = river.width / 2 - surface.layers.back().inset;
@@ -99,18 +113,18 @@ void Terrain::PaintOrnaments(const Land& land) {
     }
 }
 
-void Terrain::PaintRoads(const Landscape& landscape) {
-    for (const Rect& site : landscape.sites) {
+void TerrainPainter::PaintRoads() {
+    for (const Rect& site : landscape_.sites) {
         // Trodden ground, in two faint coats for a soft edge.
         const Patch yard{{site.Center().x, site.min.y + 0.7f}, Vec2(1.15f, 0.62f) * site.Width()};
-        const Painting::Paint paint = Plain(landscape.ColorsAt(yard.center).road.WithAlpha(0.26f));
+        const Painting::Paint paint = Plain(landscape_.ColorsAt(yard.center).road.WithAlpha(0.26f));
         for (const float inset : {0.0f, 0.25f}) painting_.AddPatch(yard, inset, paint);
     }
     // All verges go under all roads, so that roads merge where they meet.
     for (const auto color : {&LandColors::verge, &LandColors::road}) {
         const float inset = color == &LandColors::road ? VergeWidth : 0;
-        const Painting::Paint paint = [&](Vec2 point) { return landscape.ColorsAt(point).*color; };
-        for (const Polyline& road : landscape.roads) {
+        const Painting::Paint paint = [&](Vec2 point) { return landscape_.ColorsAt(point).*color; };
+        for (const Polyline& road : landscape_.roads) {
             painting_.AddLine(road, Landscape::RoadRadius - inset, paint);
             for (const Vec2 end : {road.front(), road.back()}) {
                 painting_.AddPatch({end, Vec2(3.2f, 2.4f) * Landscape::RoadRadius}, inset, paint);
@@ -118,7 +132,7 @@ void Terrain::PaintRoads(const Landscape& landscape) {
         }
     }
     const Sprite& pebbles = Picture("ground/pebbles");
-    for (const Polyline& road : landscape.roads) {
+    for (const Polyline& road : landscape_.roads) {
         for (const Vec2 point : road) {
             if (ChanceAt(point, 61) > 0.2f) continue;
             painting_.AddPicture(pebbles, Affine::From(point, 360 * ChanceAt(point, 62), {0.8f, 0.8f}));
@@ -126,7 +140,7 @@ void Terrain::PaintRoads(const Landscape& landscape) {
     }
 }
 
-void Terrain::PaintBridges(const Polyline& road, const Clearance& clearance) {
+void TerrainPainter::PaintBridges(const Polyline& road, const Clearance& clearance) {
     const auto overRiver = [&](Vec2 point) { return clearance.IsTaken({point, point}, Clearance::ByRiver); };
     auto first = std::find_if(road.begin(), road.end(), overRiver);
     while (first != road.end()) {
@@ -139,6 +153,16 @@ void Terrain::PaintBridges(const Polyline& road, const Clearance& clearance) {
         painting_.AddPicture(bridge, Affine::From((from + to) / 2.0f, Degrees(span), {stretch, 1}));
         first = std::find_if(past, road.end(), overRiver);
     }
+}
+
+}  // namespace
+
+Painting PaintTerrain(const Landscape& landscape, const Clearance& clearance) {
+    return TerrainPainter(landscape).Paint(clearance);
+}
+
+Terrain::Terrain(const Rect& bounds, Painting painting) : bounds_(bounds), painting_(std::move(painting)) {
+    sortingLayer = SortingLayer::Ground;
 }
 
 }  // namespace tolvane

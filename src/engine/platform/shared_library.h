@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+/// A system library opened when it is first needed rather than when the program starts, for what only some runs use:
+/// each library linked in, with all that it needs in turn, makes every start slower. Like a linked one, it stays open
+/// until the program ends, since a thread left running may still be in it then.
+class SharedLibrary {
+public:
+    /// By its file name, as "libcurl.so.4".
+    explicit SharedLibrary(const std::string& file);
+
+    /// The function of that name, from the library or from one that it needs, as `Need<decltype(curl_easy_init)>`.
+    /// Null when there is none.
+    template <class Function>
+    Function* Need(const char* name) {
+        auto* function = reinterpret_cast<Function*>(Symbol(name));
+        complete_ = complete_ && function;
+        return function;
+    }
+    /// Whether it opened and had every function that was asked for.
+    bool IsComplete() const { return complete_; }
+
+private:
+    void* Symbol(const char* name) const;
+
+    void* handle_;
+    bool complete_;
+};
+
+}  // namespace engine
