@@ -13,6 +13,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/services.h"
+#include "engine/storage/cipher.h"
 #include "engine/storage/instance_lock.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/save_store.h"
@@ -39,12 +40,16 @@ int Play() {
     const InstanceLock lock(home);
     if (!lock.Acquired()) throw std::runtime_error("The game is already running on the saves in " + home);
 
-    // Opening the window takes a while, and meanwhile other threads find the font and work out the map.
-    const std::future<void> font = std::async(std::launch::async, [] { Font::For(U' ').Shape(U" ", 0, 1, false); });
+    // Opening the window takes a while, and meanwhile other threads find the font, ready the saves' cipher and work
+    // out the map.
+    const std::future<void> groundwork = std::async(std::launch::async, [] {
+        Font::For(U' ').Shape(U" ", 0, 1, false);
+        PrepareCiphers();
+    });
     Sprite::LoadIndex(DataFolder::Baked("art"));
     const MainContentAhead content;
     Window window({title, applicationId, "app/icon"});
-    font.wait();
+    groundwork.wait();
     const SystemClock system;
     SimulatedClock clock(system.UtcNow(), system.UtcOffset());
     DiskFiles files(home);

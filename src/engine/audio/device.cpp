@@ -123,12 +123,13 @@ void AudioChannel::Refill() {
     alGetSourcei(source_, AL_BUFFERS_PROCESSED, &processed);
     for (; processed > 0; --processed) alSourceUnqueueBuffers(source_, 1, &idleBuffers_.emplace_back());
 
+    // One buffer at a time: decoding two seconds at once would hold up the frame that starts the sound.
     const AudioClip& clip = reader_.Clip();
-    while (!drained_ && !idleBuffers_.empty()) {
+    if (!drained_ && !idleBuffers_.empty()) {
         std::vector<std::int16_t> samples(static_cast<std::size_t>(FramesPerBuffer * clip.channels));
         const std::size_t count = reader_.Read(samples);
         drained_ = count < samples.size();
-        if (count == 0) break;
+        if (count == 0) return;
         alBufferData(idleBuffers_.back(), clip.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
                      static_cast<ALsizei>(count * sizeof(std::int16_t)), clip.rate);
         alSourceQueueBuffers(source_, 1, &idleBuffers_.back());

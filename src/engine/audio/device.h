@@ -40,7 +40,8 @@ struct ChannelMix {
     float pan = 0.0f;  // From -1 (left) to 1. Stereo clips ignore it.
 };
 
-// One sound on a device, fed about two seconds ahead so that a slow frame is not heard. Must not outlive the device.
+// One sound on a device, fed up to two seconds ahead, a little more each frame, so that a slow frame is not heard. Must
+// not outlive the device.
 class AudioChannel {
 public:
     AudioChannel(AudioDevice& device, std::shared_ptr<const AudioClip> clip, double startSeconds, bool loop);

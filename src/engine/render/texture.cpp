@@ -4,7 +4,7 @@
 #include <fstream>
 #include <stdexcept>
 
-#include <zlib.h>
+#include <libdeflate.h>
 
 #include "engine/log.h"
 #include "engine/render/atlas.h"
@@ -66,10 +66,12 @@ std::vector<Pixel> Texture::Unpack(const Level& level) const {
     std::string packed(level.length, '\0');
     std::ifstream(file_, std::ios::binary).seekg(level.offset).read(packed.data(), level.length);
 
+    // The pixels are a zlib stream. This library unpacks it several times as fast as zlib itself.
+    thread_local const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> unpacker(
+        libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
     std::vector<Pixel> pixels(static_cast<std::size_t>(level.width) * level.height);
-    uLongf size = pixels.size() * sizeof(Pixel);
-    if (uncompress(reinterpret_cast<Bytef*>(pixels.data()), &size, reinterpret_cast<const Bytef*>(packed.data()),
-                   packed.size()) != Z_OK) {
+    if (!unpacker || libdeflate_zlib_decompress(unpacker.get(), packed.data(), packed.size(), pixels.data(),
+                                                pixels.size() * sizeof(Pixel), nullptr) != LIBDEFLATE_SUCCESS) {
         Log::Error("The baked picture " + file_ + " is missing or damaged");
         return {};
     }

@@ -114,6 +114,11 @@ std::string Unseal(std::string_view sealed, std::string_view password) {
     return cipher.Run(sealed.substr(HeaderSize, sealed.size() - HeaderSize - TagSize));
 }
 
+void PrepareCiphers() {
+    constexpr std::string_view Anything = "-";
+    Unseal(Seal(Anything, Anything), Anything);
+}
+
 std::string DesEncrypt(std::string_view plain, std::string_view key, std::string_view iv) {
     return StartDes(key, iv, Direction::Encrypt).Run(plain);
 }

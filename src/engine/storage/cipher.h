@@ -17,6 +17,10 @@ std::string Seal(std::string_view plain, std::string_view password);
 /// The reverse of Seal. Throws CipherError when the password is wrong or any byte was changed.
 std::string Unseal(std::string_view sealed, std::string_view password);
 
+/// The cryptography library looks its algorithms up when they are first used, which takes milliseconds. A program
+/// can have that done early, on another thread.
+void PrepareCiphers();
+
 /// DES in CBC mode with PKCS#7 padding; `key` and `iv` are 8 bytes each. It obscures a text, and protects nothing.
 std::string DesEncrypt(std::string_view plain, std::string_view key, std::string_view iv);
 /// Throws CipherError for a wrong length or bad padding.
