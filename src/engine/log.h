@@ -8,7 +8,8 @@ namespace engine {
 
 enum class LogLevel { Info, Warning, Error, Exception };
 
-/// The engine's log. Lines go to one listener; with none, errors go to standard error and the rest is dropped.
+/// The engine's log. Lines go to one listener; with none, errors go to standard error and the rest is dropped. Any
+/// thread may write to it, and the listener hears one line at a time.
 namespace Log {
 
 using Listener = std::function<void(LogLevel, std::string_view)>;

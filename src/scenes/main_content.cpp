@@ -11,12 +11,16 @@ MainContentAhead* reading = nullptr;
 }  // namespace
 
 MainContentAhead::Sources MainContentAhead::Sources::InDataFolder() {
-    return {DataFolder::Path("world"), DataFolder::Path("quests/quests.yaml"),
-            DataFolder::Path("quests/dialogues.yaml")};
+    Sources sources{DataFolder::Path("world"),
+                    DataFolder::Path("quests/quests.yaml"),
+                    DataFolder::Path("quests/dialogues.yaml"),
+                    {}};
+    for (const std::string_view table : CSVReader::TableNames) sources.tables.emplace(table, CSVReader::PathOf(table));
+    return sources;
 }
 
 MainContent MainContentAhead::Sources::Read() const {
-    return {PlanMap(world), YamlNode::Load(quests), YamlNode::Load(dialogues)};
+    return {PlanMap(world), YamlNode::Load(quests), YamlNode::Load(dialogues), CSVReader::ReadAll(tables)};
 }
 
 MainContentAhead::MainContentAhead()

@@ -3,17 +3,20 @@
 #include <future>
 #include <string>
 
+#include "core/balancing/csv_reader.h"
 #include "engine/storage/yaml_reader.h"
 #include "scenes/world/map_plan.h"
 
 namespace tolvane {
 
 /// What the main scene is built from that takes long to read and needs no scene: the map, worked out from the world's
-/// files, and the story's files.
+/// files, the story's files and the balancing tables.
 struct MainContent {
     MapPlan map;
     YamlNode quests;
     YamlNode dialogues;
+    /// Those that could be read.
+    CSVReader::Tables tables;
 };
 
 /// Reads the main content of the data folder on another thread while it lives, for the main scene to take when it is
@@ -34,6 +37,7 @@ private:
         std::string world;
         std::string quests;
         std::string dialogues;
+        std::map<std::string, std::string, std::less<>> tables;
 
         static Sources InDataFolder();
         MainContent Read() const;

@@ -3,6 +3,7 @@
 #include "core/foundation/coroutine_manager.h"
 #include "core/foundation/prefab_manager.h"
 #include "core/saving/persistence.h"
+#include "core/startup/game_initializer.h"
 #include "engine/canvas/builder.h"
 #include "scenes/main_content.h"
 
@@ -34,6 +35,7 @@ void BuildMainScene() {
     AddMissions(scene);
     AddServices(scene);
     MainContent content = MainContentAhead::Take();
+    scene.Find<GameInitializer>().UseTablesReadAhead(std::move(content.tables));
     AddMap(scene, std::move(content.map));
     AddQuests(scene, content);
 

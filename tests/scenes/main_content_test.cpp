@@ -15,7 +15,7 @@ using testing::StartsWith;
 class MainContentAheadTest : public testing::Test {
 protected:
     MainContentAheadTest() {
-        for (const char* part : {"world", "quests"}) {
+        for (const char* part : {"world", "quests", "balancing"}) {
             std::filesystem::copy(DataFolder::Path(part), other.Path() + "/" + part,
                                   std::filesystem::copy_options::recursive);
         }
@@ -26,6 +26,7 @@ protected:
     static std::string FolderOf(const MainContent& content) {
         EXPECT_FALSE(content.map.world.areas.empty());
         EXPECT_EQ(content.map.scenery.size(), content.map.world.areas.size());
+        EXPECT_EQ(content.tables.size(), CSVReader::TableNames.size());
         return content.dialogues.Where();
     }
 

@@ -24,7 +24,10 @@ namespace {
 
 BalancingRows Load(std::string_view table, const std::string& settingsText, bool useLocal) {
     if (!useLocal && !settingsText.empty()) return CSVReader::ReadFromString(settingsText);
-    Optional<BalancingRows> rows = CSVReader::Read(fmt::format("tolvane - balancing {}", table));
+    if (Optional<BalancingRows> readAhead = GameInitializer::Instance()->TakeTableReadAhead(table)) {
+        return std::move(*readAhead);
+    }
+    Optional<BalancingRows> rows = CSVReader::Read(table);
     if (!rows) throw std::runtime_error(fmt::format("The {} table is missing", table));
     return std::move(*rows);
 }
@@ -69,6 +72,18 @@ void LoadBalancingMisc(bool useLocal) {
 }
 
 }  // namespace
+
+void GameInitializer::UseTablesReadAhead(CSVReader::Tables tables) {
+    tablesReadAhead_ = std::move(tables);
+}
+
+Optional<BalancingRows> GameInitializer::TakeTableReadAhead(std::string_view table) {
+    const auto found = tablesReadAhead_.find(table);
+    if (found == tablesReadAhead_.end()) return {};
+    BalancingRows rows = std::move(found->second);
+    tablesReadAhead_.erase(found);
+    return rows;
+}
 
 void GameInitializer::LoadBalancing() {
     if (!(ShouldLoadLocal() ? TryLoadLocalBalancing() : TryLoadRemoteBalancing())) {

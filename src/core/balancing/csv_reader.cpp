@@ -60,18 +60,39 @@ std::string Clean(std::string_view cell) {
     return cleaned;
 }
 
+/// Throws StorageError.
+BalancingRows ReadTableFile(const std::string& path) {
+    const std::string text = ReadFile(path);
+    // Spreadsheets put a byte order mark in front, which is no part of the first column's name.
+    constexpr std::string_view Mark = "\xef\xbb\xbf";
+    return ReadFromString(std::string_view(text).substr(text.starts_with(Mark) ? Mark.size() : 0));
+}
+
 }  // namespace
 
 Optional<BalancingRows> Read(std::string_view name) {
     try {
-        const std::string text = ReadFile(DataFolder::Path(fmt::format("balancing/{}.csv", name)));
-        // Spreadsheets put a byte order mark in front, which is no part of the first column's name.
-        constexpr std::string_view Mark = "\xef\xbb\xbf";
-        return ReadFromString(std::string_view(text).substr(text.starts_with(Mark) ? Mark.size() : 0));
+        return ReadTableFile(PathOf(name));
     } catch (const StorageError&) {
         DebugLog::Error(fmt::format("Could not load: {}", name));
         return {};
     }
+}
+
+std::string PathOf(std::string_view name) {
+    return DataFolder::Path(fmt::format("balancing/tolvane - balancing {}.csv", name));
+}
+
+Tables ReadAll(const std::map<std::string, std::string, std::less<>>& pathsByName) {
+    Tables tables;
+    for (const auto& [name, path] : pathsByName) {
+        try {
+            tables.emplace(name, ReadTableFile(path));
+        } catch (const StorageError&) {
+            continue;
+        }
+    }
+    return tables;
 }
 
 BalancingRows ReadFromString(std::string_view text) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string_view>
 
+#include "core/balancing/csv_reader.h"
 #include "core/foundation/static_reference.h"
 #include "engine/time/date_time.h"
 
@@ -34,6 +35,10 @@ public:
     void RunOnInitialized(Callback<> action);
 
     void LoadBalancing();
+    /// Tables that were read before the scene was built, for the next reading of the data folder's tables to take.
+    void UseTablesReadAhead(CSVReader::Tables tables);
+    /// The table of that name, once.
+    Optional<BalancingRows> TakeTableReadAhead(std::string_view table);
     /// Replays that much time.
     void LoadIdle(TimeSpan elapsed);
     /// Restarts the world one level higher.
@@ -63,6 +68,7 @@ private:
     static bool TryLoadLocalBalancing();
     static void LoadAllBalacing(bool useLocal);
 
+    CSVReader::Tables tablesReadAhead_;
     bool balancingLoaded_ = false;
     bool loadingComplete_ = false;
 };

@@ -1,8 +1,10 @@
 #include "engine/render/sprite.h"
 
+#include <algorithm>
+#include <charconv>
 #include <fstream>
+#include <iterator>
 #include <map>
-#include <sstream>
 #include <stdexcept>
 
 #include "engine/log.h"
@@ -17,20 +19,58 @@ struct Picture {
 };
 using Pictures = std::map<std::string, Picture, std::less<>>;
 
-/// The lines of the index are described in tools/bake/picture.h.
+/// The fields of one line of the index, in order.
+class Fields {
+public:
+    explicit Fields(std::string_view line) : rest_(line) {}
+
+    /// False once a field is missing or is not of that type.
+    bool Next(std::string_view& field) {
+        constexpr std::string_view Spaces = " \t\r";
+        const std::size_t start = rest_.find_first_not_of(Spaces);
+        if (start == std::string_view::npos) return false;
+        rest_.remove_prefix(start);
+        const std::size_t end = std::min(rest_.find_first_of(Spaces), rest_.size());
+        field = rest_.substr(0, end);
+        rest_.remove_prefix(end);
+        return true;
+    }
+    template <class Number>
+    bool Next(Number& number) {
+        std::string_view field;
+        if (!Next(field)) return false;
+        const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), number);
+        return error == std::errc() && end == field.data() + field.size();
+    }
+    template <class... Numbers>
+    bool Next(Numbers&... numbers) {
+        return (Next(numbers) && ...);
+    }
+
+private:
+    std::string_view rest_;
+};
+
+/// The lines of the index are described in tools/bake/picture.h. Reading it is on the way to the first frame, so it
+/// is parsed by hand rather than through streams.
 Pictures ReadIndex(const std::string& folder) {
     constexpr int LongestSide = 8192;
+    std::ifstream file(folder + "/index.txt", std::ios::binary);
+    const std::string index((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     Pictures pictures;
-    std::ifstream index(folder + "/index.txt");
-    for (std::string line; std::getline(index, line);) {
-        std::istringstream fields(line);
+    for (std::size_t start = 0, end = 0; start < index.size(); start = end + 1) {
+        end = std::min(index.find('\n', start), index.size());
+        Fields fields(std::string_view(index).substr(start, end - start));
         Sprite sprite;
-        std::string file;
+        std::string_view name, file;
         std::int64_t offset = 0;
-        fields >> sprite.name >> file >> offset >> sprite.size.x >> sprite.size.y >> sprite.pivot.x >> sprite.pivot.y >>
-            sprite.border.left >> sprite.border.top >> sprite.border.right >> sprite.border.bottom;
+        if (!fields.Next(name, file) ||
+            !fields.Next(offset, sprite.size.x, sprite.size.y, sprite.pivot.x, sprite.pivot.y, sprite.border.left,
+                         sprite.border.top, sprite.border.right, sprite.border.bottom)) {
+            continue;
+        }
         std::vector<Texture::Level> levels;
-        for (Texture::Level level; fields >> level.width >> level.height >> level.length; offset += level.length) {
+        for (Texture::Level level; fields.Next(level.width, level.height, level.length); offset += level.length) {
             if (std::min(level.width, level.height) < 1 || std::max(level.width, level.height) > LongestSide) break;
             if (level.length < 0 || level.length > std::int64_t{LongestSide} * LongestSide) break;
             level.offset = offset;
@@ -38,6 +78,7 @@ Pictures ReadIndex(const std::string& folder) {
         }
         if (levels.empty()) continue;
 
+        sprite.name = name;
         Picture& picture = pictures[sprite.name];
         picture.texture = std::make_unique<Texture>((folder + "/pictures/").append(file), std::move(levels));
         picture.sprite = std::move(sprite);
