@@ -1,7 +1,6 @@
 #include "engine/render/atlas.h"
 
 #include <algorithm>
-#include <future>
 
 #include "engine/scene/process_wide.h"
 
@@ -59,27 +58,15 @@ void AtlasPage::SetImage(std::unique_ptr<PageImage> image) {
 }
 
 void AtlasPage::UploadChanges() {
-    // Unpacking a large picture takes milliseconds, so those are unpacked side by side on other threads.
-    constexpr int LargePixels = 256 * 256;
     if (!std::exchange(changed_, false)) return;
-    struct Upload {
-        PixelBox place;
-        std::future<std::vector<Pixel>> pixels;
-    };
-    std::vector<Upload> uploads;
     for (Resident& resident : residents_) {
         const auto [x, y, width, height] = std::exchange(resident.changed, {});
         if (!resident.texture || width == 0) continue;
         const int margin = resident.margin;
         const PixelBox box{x - margin, y - margin, width + 2 * margin, height + 2 * margin};
-        const auto read = [texture = resident.texture, level = resident.level, box] {
-            return texture->Read(level, box);
-        };
-        uploads.push_back(
-            {{resident.place.x + box.x, resident.place.y + box.y, box.width, box.height},
-             std::async(box.width * box.height >= LargePixels ? std::launch::async : std::launch::deferred, read)});
+        image_->Upload({resident.place.x + box.x, resident.place.y + box.y, box.width, box.height},
+                       resident.texture->Read(resident.level, box));
     }
-    for (Upload& upload : uploads) image_->Upload(upload.place, upload.pixels.get());
 }
 
 Atlas::Atlas() {
