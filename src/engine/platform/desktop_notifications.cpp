@@ -12,12 +12,6 @@ namespace {
 
 /// What showing a notification needs of the desktop's library, which is opened with the first one.
 struct Notify {
-    /// Null when the library is missing, or is too old to have all of this.
-    static const Notify* Get() {
-        static const Notify notify;
-        return notify.library.IsComplete() ? &notify : nullptr;
-    }
-
     SharedLibrary library{"libnotify.so.4"};
     decltype(&notify_is_initted) is_initted = library.Need<decltype(notify_is_initted)>("notify_is_initted");
     decltype(&notify_init) init = library.Need<decltype(notify_init)>("notify_init");
@@ -43,7 +37,7 @@ NotifyUrgency UrgencyOf(NotificationImportance importance) {
 void SendToDaemon(std::string applicationName, std::string icon, Notification notification, NotifyUrgency urgency) {
     static std::mutex libraryInUse;
     const std::lock_guard lock(libraryInUse);
-    const Notify* notify = Notify::Get();
+    const Notify* notify = OpenedOnce<Notify>();
     if (!notify || (!notify->is_initted() && !notify->init(applicationName.c_str()))) return;
 
     NotifyNotification* message = notify->notification_new(notification.title.c_str(), notification.text.c_str(),

@@ -22,12 +22,6 @@ size_t AppendToBody(char* bytes, size_t, size_t count, void* destination) {
 
 /// What a request needs of the HTTP library, which is opened with the first one: most runs make none.
 struct Curl {
-    /// Null when the library is missing, or is too old to have all of this.
-    static const Curl* Get() {
-        static const Curl curl;
-        return curl.library.IsComplete() ? &curl : nullptr;
-    }
-
     SharedLibrary library{"libcurl.so.4"};
     decltype(&curl_easy_init) easy_init = library.Need<decltype(curl_easy_init)>("curl_easy_init");
     decltype(&curl_easy_cleanup) easy_cleanup = library.Need<decltype(curl_easy_cleanup)>("curl_easy_cleanup");
@@ -92,7 +86,7 @@ private:
 };
 
 HttpRequest::HttpRequest(const std::string& url, int timeoutSeconds) {
-    const Curl* curl = Curl::Get();
+    const Curl* curl = OpenedOnce<Curl>();
     if (!curl) {
         response_.error = "The HTTP library libcurl.so.4 is missing";
         return;

@@ -30,4 +30,12 @@ private:
     bool complete_;
 };
 
+/// The functions that a struct gathers from its member `library`, which is opened when they are first asked for. Null
+/// when the library is missing or lacks one of them.
+template <class Functions>
+const Functions* OpenedOnce() {
+    static const Functions functions;
+    return functions.library.IsComplete() ? &functions : nullptr;
+}
+
 }  // namespace engine

@@ -19,5 +19,24 @@ TEST(SharedLibrary, IsCompleteOnlyWhenItOpensWithEveryFunctionAskedFor) {
     EXPECT_EQ(missing.Need<double(double)>("cos"), nullptr);
 }
 
+struct Maths {
+    SharedLibrary library{"libm.so.6"};
+    double (*cosine)(double) = library.Need<double(double)>("cos");
+};
+
+struct MathsOfAnotherWorld {
+    SharedLibrary library{"libm.so.6"};
+    double (*cosine)(double) = library.Need<double(double)>("cos");
+    void (*missing)() = library.Need<void()>("no_such_function");
+};
+
+TEST(SharedLibrary, FunctionsAreOpenedOnceAndOnlyWhenAllAreThere) {
+    const Maths* maths = OpenedOnce<Maths>();
+    ASSERT_NE(maths, nullptr);
+    EXPECT_EQ(maths, OpenedOnce<Maths>());
+    EXPECT_EQ(maths->cosine(0.0), 1.0);
+    EXPECT_EQ(OpenedOnce<MathsOfAnotherWorld>(), nullptr);
+}
+
 }  // namespace
 }  // namespace engine
