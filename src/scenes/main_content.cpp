@@ -6,7 +6,7 @@ namespace tolvane {
 namespace {
 
 /// The one that lives now, if any.
-MainContentAhead* reading = nullptr;
+const MainContentAhead* reading = nullptr;
 
 }  // namespace
 

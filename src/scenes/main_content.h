@@ -45,7 +45,8 @@ private:
     };
 
     Sources sources_;
-    std::future<MainContent> content_;
+    /// Emptied by Take, also in one that its owner declared const.
+    mutable std::future<MainContent> content_;
 };
 
 }  // namespace tolvane
