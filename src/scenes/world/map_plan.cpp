@@ -12,6 +12,7 @@ MapPlan PlanMap(const std::string& folder) {
     Clearance clearance(world.landscape);
     Painting terrain = PaintTerrain(world.landscape, clearance);
     std::vector<std::vector<Prop>> scenery;
+    scenery.reserve(world.areas.size());
     for (std::size_t land = 0; land < world.areas.size(); ++land) {
         scenery.push_back(PlantScenery(world.landscape, land, clearance));
     }
