@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <stdexcept>
+#include <type_traits>
 
 #include "engine/log.h"
 #include "engine/render/texture.h"
@@ -40,7 +42,10 @@ public:
         std::string_view field;
         if (!Next(field)) return false;
         const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), number);
-        return error == std::errc() && end == field.data() + field.size();
+        if (error != std::errc() || end != field.data() + field.size()) return false;
+        // It also reads "inf" and "nan", which no size or pivot is.
+        if constexpr (std::is_floating_point_v<Number>) return std::isfinite(number);
+        return true;
     }
     template <class... Numbers>
     bool Next(Numbers&... numbers) {
