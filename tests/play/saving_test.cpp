@@ -3,6 +3,7 @@
 
 #include "build_settings.h"
 #include "buildings/tavern/tavern.h"
+#include "core/foundation/data_folder.h"
 #include "core/foundation/prefab_manager.h"
 #include "core/saving/persistence.h"
 #include "core/saving/player_data.h"
@@ -12,6 +13,7 @@
 #include "heroes/hero/hero_id.h"
 #include "heroes/items/item.h"
 #include "play/game_test.h"
+#include "scenes/main_content.h"
 #include "support/temporary_folder.h"
 #include "ui/localization/localization.h"
 #include "world/town/castle.h"
@@ -19,6 +21,8 @@
 namespace tolvane {
 namespace {
 
+using testing::Contains;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
@@ -268,6 +272,27 @@ TEST_F(SavingTest, AfterABadTableNothingIsWrittenOrDeleted) {
     game.Quit();
     EXPECT_TRUE(disk.contents == before);
     ExpectErrors();
+}
+
+TEST_F(SavingTest, ATableMissingFromWhatWasReadAheadStopsTheGameAsWhenItIsReadThen) {
+    Saves().SaveIgnoringCooldown();
+    game.Quit();
+    const auto before = disk.contents;
+
+    const TemporaryFolder data;
+    const std::filesystem::path folder = data.Path();
+    std::filesystem::copy(TOLVANE_DATA_DIR, folder, std::filesystem::copy_options::recursive);
+    std::filesystem::remove(folder / "balancing/tolvane - balancing misc.csv");
+    DataFolder::Set(folder);
+    const MainContentAhead ahead;
+    DataFolder::Set("");
+    game.options.launch.dataFolder = folder;
+    game.Start();
+    EXPECT_TRUE(ShowsError("CriticalErrors/Balancing"));
+    EXPECT_FALSE(Saves().Save());
+    game.Quit();
+    EXPECT_TRUE(disk.contents == before);
+    EXPECT_THAT(game.TakeErrors(), Contains(HasSubstr("The misc table is missing")));
 }
 
 TEST_F(GameTest, EveryTemplateIdHasItsTemplate) {
