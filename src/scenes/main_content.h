@@ -20,7 +20,7 @@ struct MainContent {
 };
 
 /// Reads the main content of the data folder on another thread while it lives, for the main scene to take when it is
-/// built. The game starts one before it opens its window, which takes as long.
+/// built. The game starts one before it opens its window.
 class MainContentAhead {
 public:
     MainContentAhead();

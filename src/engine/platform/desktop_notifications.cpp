@@ -13,16 +13,16 @@ namespace {
 /// What showing a notification needs of the desktop's library, which is opened with the first one.
 struct Notify {
     SharedLibrary library{"libnotify.so.4"};
-    decltype(&notify_is_initted) is_initted = library.Need<decltype(notify_is_initted)>("notify_is_initted");
+    decltype(&notify_is_initted) isInitted = library.Need<decltype(notify_is_initted)>("notify_is_initted");
     decltype(&notify_init) init = library.Need<decltype(notify_init)>("notify_init");
-    decltype(&notify_notification_new) notification_new =
+    decltype(&notify_notification_new) notificationNew =
         library.Need<decltype(notify_notification_new)>("notify_notification_new");
-    decltype(&notify_notification_set_urgency) notification_set_urgency =
+    decltype(&notify_notification_set_urgency) notificationSetUrgency =
         library.Need<decltype(notify_notification_set_urgency)>("notify_notification_set_urgency");
-    decltype(&notify_notification_show) notification_show =
+    decltype(&notify_notification_show) notificationShow =
         library.Need<decltype(notify_notification_show)>("notify_notification_show");
     /// From the object library, which it needs.
-    decltype(&g_object_unref) object_unref = library.Need<decltype(g_object_unref)>("g_object_unref");
+    decltype(&g_object_unref) objectUnref = library.Need<decltype(g_object_unref)>("g_object_unref");
 };
 
 NotifyUrgency UrgencyOf(NotificationImportance importance) {
@@ -38,13 +38,13 @@ void SendToDaemon(std::string applicationName, std::string icon, Notification no
     static std::mutex libraryInUse;
     const std::lock_guard lock(libraryInUse);
     const Notify* notify = OpenedOnce<Notify>();
-    if (!notify || (!notify->is_initted() && !notify->init(applicationName.c_str()))) return;
+    if (!notify || (!notify->isInitted() && !notify->init(applicationName.c_str()))) return;
 
-    NotifyNotification* message = notify->notification_new(notification.title.c_str(), notification.text.c_str(),
-                                                           icon.empty() ? nullptr : icon.c_str());
-    notify->notification_set_urgency(message, urgency);
-    notify->notification_show(message, nullptr);
-    notify->object_unref(message);
+    NotifyNotification* message = notify->notificationNew(notification.title.c_str(), notification.text.c_str(),
+                                                          icon.empty() ? nullptr : icon.c_str());
+    notify->notificationSetUrgency(message, urgency);
+    notify->notificationShow(message, nullptr);
+    notify->objectUnref(message);
 }
 
 }  // namespace

@@ -23,19 +23,19 @@ size_t AppendToBody(char* bytes, size_t, size_t count, void* destination) {
 /// What a request needs of the HTTP library, which is opened with the first one: most runs make none.
 struct Curl {
     SharedLibrary library{"libcurl.so.4"};
-    decltype(&curl_easy_init) easy_init = library.Need<decltype(curl_easy_init)>("curl_easy_init");
-    decltype(&curl_easy_cleanup) easy_cleanup = library.Need<decltype(curl_easy_cleanup)>("curl_easy_cleanup");
-    decltype(&curl_easy_setopt) easy_setopt = library.Need<decltype(curl_easy_setopt)>("curl_easy_setopt");
-    decltype(&curl_easy_getinfo) easy_getinfo = library.Need<decltype(curl_easy_getinfo)>("curl_easy_getinfo");
-    decltype(&curl_easy_strerror) easy_strerror = library.Need<decltype(curl_easy_strerror)>("curl_easy_strerror");
-    decltype(&curl_multi_init) multi_init = library.Need<decltype(curl_multi_init)>("curl_multi_init");
-    decltype(&curl_multi_cleanup) multi_cleanup = library.Need<decltype(curl_multi_cleanup)>("curl_multi_cleanup");
-    decltype(&curl_multi_add_handle) multi_add_handle =
+    decltype(&curl_easy_init) easyInit = library.Need<decltype(curl_easy_init)>("curl_easy_init");
+    decltype(&curl_easy_cleanup) easyCleanup = library.Need<decltype(curl_easy_cleanup)>("curl_easy_cleanup");
+    decltype(&curl_easy_setopt) easySetopt = library.Need<decltype(curl_easy_setopt)>("curl_easy_setopt");
+    decltype(&curl_easy_getinfo) easyGetinfo = library.Need<decltype(curl_easy_getinfo)>("curl_easy_getinfo");
+    decltype(&curl_easy_strerror) easyStrerror = library.Need<decltype(curl_easy_strerror)>("curl_easy_strerror");
+    decltype(&curl_multi_init) multiInit = library.Need<decltype(curl_multi_init)>("curl_multi_init");
+    decltype(&curl_multi_cleanup) multiCleanup = library.Need<decltype(curl_multi_cleanup)>("curl_multi_cleanup");
+    decltype(&curl_multi_add_handle) multiAddHandle =
         library.Need<decltype(curl_multi_add_handle)>("curl_multi_add_handle");
-    decltype(&curl_multi_remove_handle) multi_remove_handle =
+    decltype(&curl_multi_remove_handle) multiRemoveHandle =
         library.Need<decltype(curl_multi_remove_handle)>("curl_multi_remove_handle");
-    decltype(&curl_multi_perform) multi_perform = library.Need<decltype(curl_multi_perform)>("curl_multi_perform");
-    decltype(&curl_multi_info_read) multi_info_read =
+    decltype(&curl_multi_perform) multiPerform = library.Need<decltype(curl_multi_perform)>("curl_multi_perform");
+    decltype(&curl_multi_info_read) multiInfoRead =
         library.Need<decltype(curl_multi_info_read)>("curl_multi_info_read");
 };
 
@@ -45,39 +45,39 @@ struct Curl {
 class HttpRequest::Transfer {
 public:
     Transfer(const Curl& curl, const std::string& url, int timeoutSeconds, std::string& body)
-        : curl_(curl), easy_(curl.easy_init(), curl.easy_cleanup), multi_(curl.multi_init(), curl.multi_cleanup) {
+        : curl_(curl), easy_(curl.easyInit(), curl.easyCleanup), multi_(curl.multiInit(), curl.multiCleanup) {
         if (!easy_ || !multi_) throw std::runtime_error("Cannot start an HTTP request");
         CURL* easy = easy_.get();
-        curl.easy_setopt(easy, CURLOPT_URL, url.c_str());
-        curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl.easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl.easy_setopt(easy, CURLOPT_MAXREDIRS, MaxRedirects);
-        curl.easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(timeoutSeconds));
-        curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl.easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);  // Otherwise giving up waits for a slow name look-up.
-        curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendToBody);
-        curl.easy_setopt(easy, CURLOPT_WRITEDATA, &body);
-        curl.multi_add_handle(multi_.get(), easy);
+        curl.easySetopt(easy, CURLOPT_URL, url.c_str());
+        curl.easySetopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl.easySetopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl.easySetopt(easy, CURLOPT_MAXREDIRS, MaxRedirects);
+        curl.easySetopt(easy, CURLOPT_TIMEOUT, static_cast<long>(timeoutSeconds));
+        curl.easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl.easySetopt(easy, CURLOPT_QUICK_EXIT, 1L);  // Otherwise giving up waits for a slow name look-up.
+        curl.easySetopt(easy, CURLOPT_WRITEFUNCTION, AppendToBody);
+        curl.easySetopt(easy, CURLOPT_WRITEDATA, &body);
+        curl.multiAddHandle(multi_.get(), easy);
     }
 
-    ~Transfer() { curl_.multi_remove_handle(multi_.get(), easy_.get()); }
+    ~Transfer() { curl_.multiRemoveHandle(multi_.get(), easy_.get()); }
 
     // The result, once there is one.
     std::optional<CURLcode> Advance() {
         int count = 0;
-        if (curl_.multi_perform(multi_.get(), &count) != CURLM_OK) return CURLE_FAILED_INIT;
-        const CURLMsg* message = curl_.multi_info_read(multi_.get(), &count);
+        if (curl_.multiPerform(multi_.get(), &count) != CURLM_OK) return CURLE_FAILED_INIT;
+        const CURLMsg* message = curl_.multiInfoRead(multi_.get(), &count);
         if (!message) return std::nullopt;
         return message->data.result;
     }
 
     int Status() const {
         long status = 0;
-        curl_.easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
+        curl_.easyGetinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
         return static_cast<int>(status);
     }
 
-    const char* Describe(CURLcode result) const { return curl_.easy_strerror(result); }
+    const char* Describe(CURLcode result) const { return curl_.easyStrerror(result); }
 
 private:
     const Curl& curl_;

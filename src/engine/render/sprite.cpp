@@ -60,8 +60,8 @@ private:
 /// is parsed by hand rather than through streams.
 Pictures ReadIndex(const std::string& folder) {
     constexpr int LongestSide = 8192;
-    std::ifstream file(folder + "/index.txt", std::ios::binary);
-    const std::string index((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::ifstream stream(folder + "/index.txt", std::ios::binary);
+    const std::string index((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
     Pictures pictures;
     for (std::size_t start = 0, end = 0; start < index.size(); start = end + 1) {
         end = std::min(index.find('\n', start), index.size());

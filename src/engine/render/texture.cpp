@@ -66,7 +66,7 @@ std::vector<Pixel> Texture::Unpack(const Level& level) const {
     std::string packed(level.length, '\0');
     std::ifstream(file_, std::ios::binary).seekg(level.offset).read(packed.data(), level.length);
 
-    // The pixels are a zlib stream. This library unpacks it several times as fast as zlib itself.
+    // The pixels are a zlib stream. This library unpacks it nearly three times as fast as zlib itself.
     thread_local const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> unpacker(
         libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
     std::vector<Pixel> pixels(static_cast<std::size_t>(level.width) * level.height);

@@ -24,7 +24,7 @@ struct Maths {
     double (*cosine)(double) = library.Need<double(double)>("cos");
 };
 
-struct MathsOfAnotherWorld {
+struct MathsMissingAFunction {
     SharedLibrary library{"libm.so.6"};
     double (*cosine)(double) = library.Need<double(double)>("cos");
     void (*missing)() = library.Need<void()>("no_such_function");
@@ -35,7 +35,7 @@ TEST(SharedLibrary, FunctionsAreOpenedOnceAndOnlyWhenAllAreThere) {
     ASSERT_NE(maths, nullptr);
     EXPECT_EQ(maths, OpenedOnce<Maths>());
     EXPECT_EQ(maths->cosine(0.0), 1.0);
-    EXPECT_EQ(OpenedOnce<MathsOfAnotherWorld>(), nullptr);
+    EXPECT_EQ(OpenedOnce<MathsMissingAFunction>(), nullptr);
 }
 
 }  // namespace
