@@ -1,7 +1,6 @@
 #include "engine/log.h"
 
 #include <cstdio>
-#include <mutex>
 #include <utility>
 
 namespace engine::Log {
@@ -12,21 +11,13 @@ Listener& CurrentListener() {
     return listener;
 }
 
-/// Held while the listener is replaced or called. A listener may write to the log itself.
-std::recursive_mutex& ListenerInUse() {
-    static std::recursive_mutex inUse;
-    return inUse;
-}
-
 }  // namespace
 
 Listener SetListener(Listener listener) {
-    const std::lock_guard lock(ListenerInUse());
     return std::exchange(CurrentListener(), std::move(listener));
 }
 
 void Write(LogLevel level, std::string_view line) {
-    const std::lock_guard lock(ListenerInUse());
     if (const Listener& listener = CurrentListener()) {
         listener(level, line);
     } else if (level >= LogLevel::Error) {

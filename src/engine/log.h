@@ -8,8 +8,7 @@ namespace engine {
 
 enum class LogLevel { Info, Warning, Error, Exception };
 
-/// The engine's log. Lines go to one listener; with none, errors go to standard error and the rest is dropped. Any
-/// thread may write to it, and the listener hears one line at a time.
+/// The engine's log. Lines go to one listener; with none, errors go to standard error and the rest is dropped.
 namespace Log {
 
 using Listener = std::function<void(LogLevel, std::string_view)>;

@@ -13,16 +13,13 @@ namespace {
 /// What showing a notification needs of the desktop's library, which is opened with the first one.
 struct Notify {
     SharedLibrary library{"libnotify.so.4"};
-    decltype(&notify_is_initted) isInitted = library.Need<decltype(notify_is_initted)>("notify_is_initted");
-    decltype(&notify_init) init = library.Need<decltype(notify_init)>("notify_init");
-    decltype(&notify_notification_new) notificationNew =
-        library.Need<decltype(notify_notification_new)>("notify_notification_new");
-    decltype(&notify_notification_set_urgency) notificationSetUrgency =
-        library.Need<decltype(notify_notification_set_urgency)>("notify_notification_set_urgency");
-    decltype(&notify_notification_show) notificationShow =
-        library.Need<decltype(notify_notification_show)>("notify_notification_show");
+    LIBRARY_FUNCTION(isInitted, notify_is_initted);
+    LIBRARY_FUNCTION(init, notify_init);
+    LIBRARY_FUNCTION(notificationNew, notify_notification_new);
+    LIBRARY_FUNCTION(notificationSetUrgency, notify_notification_set_urgency);
+    LIBRARY_FUNCTION(notificationShow, notify_notification_show);
     /// From the object library, which it needs.
-    decltype(&g_object_unref) objectUnref = library.Need<decltype(g_object_unref)>("g_object_unref");
+    LIBRARY_FUNCTION(objectUnref, g_object_unref);
 };
 
 NotifyUrgency UrgencyOf(NotificationImportance importance) {

@@ -23,20 +23,17 @@ size_t AppendToBody(char* bytes, size_t, size_t count, void* destination) {
 /// What a request needs of the HTTP library, which is opened with the first one: most runs make none.
 struct Curl {
     SharedLibrary library{"libcurl.so.4"};
-    decltype(&curl_easy_init) easyInit = library.Need<decltype(curl_easy_init)>("curl_easy_init");
-    decltype(&curl_easy_cleanup) easyCleanup = library.Need<decltype(curl_easy_cleanup)>("curl_easy_cleanup");
-    decltype(&curl_easy_setopt) easySetopt = library.Need<decltype(curl_easy_setopt)>("curl_easy_setopt");
-    decltype(&curl_easy_getinfo) easyGetinfo = library.Need<decltype(curl_easy_getinfo)>("curl_easy_getinfo");
-    decltype(&curl_easy_strerror) easyStrerror = library.Need<decltype(curl_easy_strerror)>("curl_easy_strerror");
-    decltype(&curl_multi_init) multiInit = library.Need<decltype(curl_multi_init)>("curl_multi_init");
-    decltype(&curl_multi_cleanup) multiCleanup = library.Need<decltype(curl_multi_cleanup)>("curl_multi_cleanup");
-    decltype(&curl_multi_add_handle) multiAddHandle =
-        library.Need<decltype(curl_multi_add_handle)>("curl_multi_add_handle");
-    decltype(&curl_multi_remove_handle) multiRemoveHandle =
-        library.Need<decltype(curl_multi_remove_handle)>("curl_multi_remove_handle");
-    decltype(&curl_multi_perform) multiPerform = library.Need<decltype(curl_multi_perform)>("curl_multi_perform");
-    decltype(&curl_multi_info_read) multiInfoRead =
-        library.Need<decltype(curl_multi_info_read)>("curl_multi_info_read");
+    LIBRARY_FUNCTION(easyInit, curl_easy_init);
+    LIBRARY_FUNCTION(easyCleanup, curl_easy_cleanup);
+    LIBRARY_FUNCTION(easySetopt, curl_easy_setopt);
+    LIBRARY_FUNCTION(easyGetinfo, curl_easy_getinfo);
+    LIBRARY_FUNCTION(easyStrerror, curl_easy_strerror);
+    LIBRARY_FUNCTION(multiInit, curl_multi_init);
+    LIBRARY_FUNCTION(multiCleanup, curl_multi_cleanup);
+    LIBRARY_FUNCTION(multiAddHandle, curl_multi_add_handle);
+    LIBRARY_FUNCTION(multiRemoveHandle, curl_multi_remove_handle);
+    LIBRARY_FUNCTION(multiPerform, curl_multi_perform);
+    LIBRARY_FUNCTION(multiInfoRead, curl_multi_info_read);
 };
 
 }  // namespace

@@ -30,6 +30,13 @@ private:
     bool complete_;
 };
 
+/// Declares a member `name` that points at the function `symbol` of the struct's member `library`, which must come
+/// first, with the type that the function's header gives it: `LIBRARY_FUNCTION(easyInit, curl_easy_init);`. The name
+/// looked up is the function's own, so the two cannot disagree.
+// The member's name is a declarator, which takes no parentheses.
+// NOLINTNEXTLINE(bugprone-macro-parentheses)
+#define LIBRARY_FUNCTION(name, symbol) decltype(&::symbol) name = library.Need<decltype(::symbol)>(#symbol)
+
 /// The functions that a struct gathers from its member `library`, which is opened when they are first asked for. Null
 /// when the library is missing or lacks one of them.
 template <class Functions>
