@@ -93,6 +93,16 @@ TEST_F(QuestTest, AClaimPaysEverythingOnceAndGoesOnToTheFollowUp) {
     EXPECT_FALSE(game.Shows("有新任务")) << "a start is announced only once";
 }
 
+TEST_F(QuestTest, AnUpdateWritesTheRowAsTheLogBuildsIt) {
+    const auto row = [] { return Authored(QuestID::Quest1Main).LogEntry->questDescriptionText->GetText(); };
+    ASSERT_THAT(row(), HasSubstr("【主线】"));
+    Beat(LocationID::WatchTower);
+    const std::string updated = row();
+    EXPECT_THAT(updated, HasSubstr("</s>"));
+    game.Restart();
+    EXPECT_EQ(updated, row()) << "the log is built anew at a start";
+}
+
 TEST_F(QuestTest, ASavedTrackedQuestWithoutARowIsDropped) {
     QuestHUD::Instance()->LoadTrackedQuest(QuestID::Quest3Main);
     game.Restart();

@@ -19,11 +19,7 @@ void QuestLogEntry::Init(Quest& quest) {
     quest_ = quest;
     quest.LogEntry = this;
     GetObject().SetName("Quest:" + EnumName(quest.ID));
-
-    const std::string type = Localization::Translate("Quests/Type/" + EnumName(quest.Type));
-    const Localization::Parameters parameters{{"QUEST_TYPE", type}, {"QUEST_DESCRIPTION", quest.GetQuestLines(false)}};
-    TextExtensions::SetLocText(*questDescriptionText, Localization::Translate("Quests/Description", parameters),
-                               Anchor::Right);
+    ShowDescription();
     completedIcon->SetActive(quest.IsFinished());
     quest.OnQuestUpdated.AddListener(this, &QuestLogEntry::OnQuestUpdated);
     quest.OnFinished.AddListener(this, &QuestLogEntry::OnQuestFinished);
@@ -39,8 +35,16 @@ bool QuestLogEntry::IsTracked() const {
     return quest_ && QuestHUD::Instance()->TrackedQuest() == quest_;
 }
 
+void QuestLogEntry::ShowDescription() {
+    const std::string type = Localization::Translate("Quests/Type/" + EnumName(quest_->Type));
+    const Localization::Parameters parameters{{"QUEST_TYPE", type},
+                                              {"QUEST_DESCRIPTION", quest_->GetQuestLines(false)}};
+    TextExtensions::SetLocText(*questDescriptionText, Localization::Translate("Quests/Description", parameters),
+                               Anchor::Right);
+}
+
 void QuestLogEntry::OnQuestUpdated() {
-    TextExtensions::SetLocText(*questDescriptionText, quest_->GetQuestLines(false), Anchor::Right);
+    ShowDescription();
 }
 
 void QuestLogEntry::OnQuestFinished() {

@@ -49,6 +49,8 @@ protected:
 
 private:
     bool IsTracked() const;
+    /// The quest's type, then its lines.
+    void ShowDescription();
     void OnQuestUpdated();
     void OnQuestFinished();
 
