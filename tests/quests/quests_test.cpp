@@ -302,6 +302,29 @@ TEST_F(QuestTest, ConquestPointsAtTheFirstPlaceStillStanding) {
     EXPECT_EQ(*part.GetAccurateLocation(), Mission(LocationID::GoblinLair2).GetSpritesBoundsCenter());
 }
 
+TEST_F(QuestTest, TheMagnifierLooksForTheFirstGoalStillOpenThatHasAPlace) {
+    // B: the castle at its first level, done from the start; W: a fight still open; F: a goal without a place.
+    const auto part = [](char kind) -> std::unique_ptr<QuestPart> {
+        if (kind == 'F') return std::make_unique<FightQuestPart>();
+        if (kind == 'W') {
+            auto fight = std::make_unique<ConquerLocationQuestPart>();
+            fight->locationsToConquer = {LocationID::WatchTowerSouth};
+            return fight;
+        }
+        auto building = std::make_unique<BuildingQuestPart>();
+        building->locationID = LocationID::Castle;
+        building->requiredLevel = 1;
+        return building;
+    };
+    for (const auto& [parts, target] : {std::pair{"BW", 1}, {"FBW", 2}, {"BF", 0}, {"WB", 0}}) {
+        Quest quest;
+        for (const char* kind = parts; *kind; ++kind) quest.AddQuest(part(*kind));
+        const QuestPart& expected = *quest.QuestParts[target];
+        EXPECT_EQ(quest.GetAccurateLocation().Value(), expected.GetAccurateLocation().Value()) << parts;
+        EXPECT_EQ(quest.GetCenterOfLocations().Value(), expected.GetCenterOfLocations().Value()) << parts;
+    }
+}
+
 TEST_F(QuestTest, IncomeIgnoresSpendingAndHugeAmountsSaturate) {
     CollectResourcesQuestPart part;
     part.collectType = CollectResourcesQuestType::Differential;

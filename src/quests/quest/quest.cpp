@@ -168,8 +168,12 @@ bool Quest::PanToLocation() const {
 }
 
 Optional<Vec2> Quest::FirstPoint(Optional<Vec2> (QuestPart::*point)() const) const {
-    for (const auto& part : QuestParts) {
-        if (const Optional<Vec2> found = (*part.*point)()) return found;
+    // What is still to do comes first; a goal already met is shown only when nothing open has a place.
+    for (const bool finished : {false, true}) {
+        for (const auto& part : QuestParts) {
+            if (part->IsFinished() != finished) continue;
+            if (const Optional<Vec2> found = (*part.*point)()) return found;
+        }
     }
     return {};
 }

@@ -103,6 +103,7 @@ public:
 
 private:
     int PartCount() const { return static_cast<int>(QuestParts.size()); }
+    /// The first open part's point, or else the first finished part's.
     Optional<Vec2> FirstPoint(Optional<Vec2> (QuestPart::*point)() const) const;
     /// What the prerequisite location raises when it may have become unlocked; none for a kind that has nothing.
     std::vector<Event<>*> UnlockEvents() const;
