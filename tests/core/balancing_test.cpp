@@ -1,3 +1,4 @@
+#include <array>
 #include <set>
 
 #include <fmt/format.h>
@@ -14,6 +15,9 @@
 
 namespace tolvane {
 namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 TEST(CSVReaderTest, SplitsLinesAndCells) {
     const BalancingRows rows =
@@ -68,10 +72,10 @@ using RewardsTest = GameTest;
 TEST_F(RewardsTest, NewGamePlusEndsWithTheEnemyListsAndIdleHoursTakeTheBestResearch) {
     GameBalancer balancer;
     balancer.LoadBalancing(
-        CSVReader::ReadFromString("NGPEnemyHealthMultiplier,NGPEnemyDefenceMultiplier,"
-                                  "NGPEnemyAttackMultiplier\n1.0,1.0,1.0\n2.0,2.0,2.0\n"
-                                  "3.0,3.0,3.0\n4.0,4.0,"));
-    EXPECT_EQ(balancer.GetMaxNewGamePlusLevel(), 3);
+        CSVReader::ReadFromString("NGPEnemyHealthMultiplier,NGPEnemyDefenceMultiplier,NGPEnemyAttackMultiplier,"
+                                  "NGPExperienceMultiplier\n1.0,1.0,1.0,1.0\n2.0,2.0,2.0,2.0\n"
+                                  "3.0,3.0,3.0,3.0\n4.0,4.0,4.0,4.0"));
+    EXPECT_EQ(balancer.GetMaxNewGamePlusLevel(), 4);
     for (const auto& [level, possible] : {std::pair{0, true}, {2, true}, {3, false}}) {
         Castle::Instance()->NewGamePlusLevel = level;
         EXPECT_EQ(balancer.CanDoNGP(), possible) << level;
@@ -95,6 +99,25 @@ TEST_F(RewardsTest, NewGamePlusEndsWithTheEnemyListsAndIdleHoursTakeTheBestResea
     research(10, 8);
     research(8, 5);
     EXPECT_EQ(tuning.GetMaxIdleTime(), TimeSpan::FromHours(8)) << "the best skill counts, and they do not add up";
+}
+
+TEST_F(RewardsTest, TheMiscTableRefusesNewGamePlusListsOfDifferentLengths) {
+    const GameBalancer& shipped = *GameBalancer::Instance();
+    EXPECT_EQ(shipped.GetMaxNewGamePlusLevel(), 6);
+    EXPECT_EQ(shipped.experienceMultipliers.size(), 6);
+    // Every list is indexed by the same level, so a short one would fail in the middle of a game.
+    for (int shorter = 0; shorter < 4; ++shorter) {
+        std::array<std::string_view, 4> second{"1.5", "1.1", "1.1", "1.2"};
+        second[shorter] = "";
+        const std::string table = fmt::format(
+            "Level,NGPExperienceMultiplier,NGPEnemyAttackMultiplier,NGPEnemyDefenceMultiplier,"
+            "NGPEnemyHealthMultiplier\n0,1.0,1.0,1.0,1.0\n1,{},{},{},{}",
+            second[0], second[1], second[2], second[3]);
+        GameBalancer balancer;
+        EXPECT_THAT([&] { balancer.LoadBalancing(CSVReader::ReadFromString(table)); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr("misc table")))
+            << table;
+    }
 }
 
 TEST_F(RewardsTest, ASeedAlwaysGivesTheSameLootAndDisturbsNoOtherDraw) {

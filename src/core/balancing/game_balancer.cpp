@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <stdexcept>
+
+#include <fmt/format.h>
 
 #include "buildings/lab/alchemist_lab.h"
 #include "core/balancing/balancing_row.h"
@@ -61,6 +65,15 @@ void GameBalancer::LoadBalancing(const std::vector<BalancingRow>& rows) {
         take("InterstitialAdCooldown", InterstitialAdCooldown);
         take("MaxInterstitialAdsPerDay", MaxInterstitialAdsPerDay);
         take("OnlyShowInterstitialIfLessThanAds", OnlyShowInterstitialIfLessThanAds);
+    }
+    // Each new-game-plus level reads all four lists, and CanDoNGP counts only one of them.
+    const std::array sizes{experienceMultipliers.size(), enemyAttackMultipliers.size(), enemyDefenceMultipliers.size(),
+                           enemyMaxHealthMultipliers.size()};
+    if (std::ranges::adjacent_find(sizes, std::ranges::not_equal_to{}) != sizes.end()) {
+        throw std::runtime_error(
+            fmt::format("The misc table's new-game-plus multipliers are not all as long: "
+                        "{} for experience, {} for attack, {} for defence and {} for health",
+                        sizes[0], sizes[1], sizes[2], sizes[3]));
     }
 }
 

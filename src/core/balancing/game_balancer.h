@@ -84,7 +84,8 @@ public:
     int MaxInterstitialAdsPerDay = 0;
     int OnlyShowInterstitialIfLessThanAds = 0;
 
-    /// Takes the misc table: each list runs down its column, and of several values for one number the last wins.
+    /// Takes the misc table: each list runs down its column, and of several values for one number the last wins. It
+    /// throws when the new-game-plus lists are not all as long.
     void LoadBalancing(const std::vector<BalancingRow>& rows);
     void CreateLevelUpTable(std::vector<LevelUp> table) { levelUpTable = std::move(table); }
 
