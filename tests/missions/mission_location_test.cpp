@@ -149,6 +149,43 @@ TEST_F(MissionLocationTest, ARegeneratingMissionComesBackUntilAllThatAreBoundToI
     EXPECT_TRUE(Mission(LocationID::BossArea2).Unlocked());
 }
 
+TEST_F(MissionLocationTest, ACountdownRunningAtTheSaveGoesOnAfterARestart) {
+    constexpr LocationID First = LocationID::MiniBossArea1;
+    ConquerAllBut({First, LocationID::MiniBossArea2, LocationID::BossArea2});
+    const auto mission = []() -> TimedMissionLocation& { return Mission<TimedMissionLocation>(First); };
+    const std::vector<int> fresh = EnemyHealths(First);
+    const struct {
+        const char* left;
+        std::function<void()> battle;
+        bool counts;
+    } cases[] = {
+        {"untouched", [] {}, false},
+        {"one fell, the rest unhurt",
+         [&mission] {
+             OrderedMap<EnemyID, int> roster = mission().defaultEnemies;
+             roster.begin()->second -= 1;
+             mission().SpawnEnemies(roster);
+         },
+         true},
+        {"one hurt", [] { EnemyFactory::UngroupEnemies(Mission(First).Enemies())[0]->OverrideHealth(1); }, true},
+        {"beaten, a bound one not", [] { Conquer({First}); }, true},
+    };
+    for (const auto& [left, battle, counts] : cases) {
+        SCOPED_TRACE(left);
+        battle();
+        if (counts) mission().StartTimer(100);
+        game.Restart(10);
+        game.Wait(1);
+        ASSERT_EQ(mission().Timer() != nullptr, counts);
+        if (!counts) continue;
+        // Starting the game plays a second or so.
+        EXPECT_NEAR(mission().Timer()->SecondsLeft(), 100 - 10 - 1, 1.5);
+        game.Wait(90);
+        EXPECT_TRUE(mission().MissionAvailable());
+        EXPECT_EQ(EnemyHealths(First), fresh);
+    }
+}
+
 TEST_F(MissionLocationTest, TimedEventsKeepToTheCastlesLevelAndTheDailyLimit) {
     const auto events = [] { return TimedEventsManager::Instance(); };
     const auto winAll = [] { Conquer({LocationID::BrokenWagon1, LocationID::BrokenWagon2, LocationID::BrokenWagon3}); };

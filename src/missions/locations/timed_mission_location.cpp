@@ -147,11 +147,22 @@ Routine TimedMissionLocation::ResumeAfterLoad(double timeLeft) {
     // By then the bound missions have loaded too.
     co_await NextFrame();
     timer_.reset();
-    if ((IsBeaten() && !AllBoundLocationsBeaten()) || AreAnyEnemiesInjured()) {
+    // A countdown runs from each battle until the full roster is back, or until this and every bound mission have
+    // fallen.
+    const bool wasCounting =
+        IsBeaten() ? !AllBoundLocationsBeaten() : IsShortOfDefaultEnemies() || AreAnyEnemiesInjured();
+    if (wasCounting) {
         StartTimer(static_cast<float>(timeLeft));
     } else if (AreAllBeaten()) {
         onAllBoundLocationsBeaten.Invoke();
     }
+}
+
+bool TimedMissionLocation::IsShortOfDefaultEnemies() const {
+    return std::ranges::any_of(defaultEnemies, [this](const auto& entry) {
+        const auto& [id, count] = entry;
+        return (Enemies().contains(id) ? std::ssize(Enemies().at(id)) : 0) < count;
+    });
 }
 
 void TimedMissionLocation::LoadIdle(TimeSpan elapsed) {

@@ -44,6 +44,8 @@ private:
     /// Looked up at first need, when every location has registered.
     const std::vector<Handle<MissionLocation>>& BoundLocations() const;
     bool IsShownInMenu() const;
+    /// Fewer enemies stand than the roster has.
+    bool IsShortOfDefaultEnemies() const;
     void OnBattleStarted();
     void OnBattleFinished();
     void UpdateTimer();
