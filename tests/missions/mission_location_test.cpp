@@ -129,7 +129,7 @@ TEST_F(MissionLocationTest, ARegeneratingMissionComesBackUntilAllThatAreBoundToI
 
     Raid(HeroID::Lernaean, First);
     EXPECT_FALSE(Reports().at(0)->GetLoot().resources.empty());
-    game.Restart(period - 500);
+    game.Restart(Mission<TimedMissionLocation>(First).Timer()->SecondsLeft() - 100);
     game.Wait(1);
     EXPECT_TRUE(Mission(First).IsBeaten());
     game.Wait(110);
@@ -183,6 +183,29 @@ TEST_F(MissionLocationTest, ACountdownRunningAtTheSaveGoesOnAfterARestart) {
         game.Wait(90);
         EXPECT_TRUE(mission().MissionAvailable());
         EXPECT_EQ(EnemyHealths(First), fresh);
+    }
+}
+
+TEST_F(MissionLocationTest, ACountdownStartedByABattleOfTheCatchUpCountsOnlyTheTimeAfterIt) {
+    constexpr LocationID First = LocationID::MiniBossArea1, Second = LocationID::MiniBossArea2;
+    ConquerAllBut({First, Second, LocationID::MiniBossArea3, LocationID::BossArea2});
+    Recruit(HeroID::Lernaean, Veteran);
+    constexpr double AfterTheBattle = 600;
+    for (const auto& [target, quits] : {std::pair{First, false}, std::pair{Second, true}}) {
+        SCOPED_TRACE(EnumName(target));
+        const float there = Send({HeroID::Lernaean}, target).pathTraverser->GetSecondsToTraverse();
+        ASSERT_GT(there, 5);
+        if (quits) {
+            game.Restart(there + AfterTheBattle);
+        } else {
+            game.Away(there + AfterTheBattle);
+        }
+        game.Wait(1);
+        auto& mission = Mission<TimedMissionLocation>(target);
+        ASSERT_TRUE(mission.IsBeaten());
+        ASSERT_NE(mission.Timer(), nullptr);
+        EXPECT_NEAR(mission.Timer()->SecondsLeft(), mission.timeToRegenerate - AfterTheBattle - 1, 1.5);
+        ASSERT_TRUE(WaitUntilEveryoneIsHome());
     }
 }
 
