@@ -129,7 +129,7 @@ TEST_F(MissionLocationTest, ARegeneratingMissionComesBackUntilAllThatAreBoundToI
 
     Raid(HeroID::Lernaean, First);
     EXPECT_FALSE(Reports().at(0)->GetLoot().resources.empty());
-    game.Restart(period - 500);
+    game.Restart(Mission<TimedMissionLocation>(First).Timer()->SecondsLeft() - 100);
     game.Wait(1);
     EXPECT_TRUE(Mission(First).IsBeaten());
     game.Wait(110);
@@ -147,6 +147,66 @@ TEST_F(MissionLocationTest, ARegeneratingMissionComesBackUntilAllThatAreBoundToI
     game.Wait(1);
     EXPECT_TRUE(Mission(First).AreAllBeaten());
     EXPECT_TRUE(Mission(LocationID::BossArea2).Unlocked());
+}
+
+TEST_F(MissionLocationTest, ACountdownRunningAtTheSaveGoesOnAfterARestart) {
+    constexpr LocationID First = LocationID::MiniBossArea1;
+    ConquerAllBut({First, LocationID::MiniBossArea2, LocationID::BossArea2});
+    const auto mission = []() -> TimedMissionLocation& { return Mission<TimedMissionLocation>(First); };
+    const std::vector<int> fresh = EnemyHealths(First);
+    const struct {
+        const char* left;
+        std::function<void()> battle;
+        bool counts;
+    } cases[] = {
+        {"untouched", [] {}, false},
+        {"one fell, the rest unhurt",
+         [&mission] {
+             OrderedMap<EnemyID, int> roster = mission().defaultEnemies;
+             roster.begin()->second -= 1;
+             mission().SpawnEnemies(roster);
+         },
+         true},
+        {"one hurt", [] { EnemyFactory::UngroupEnemies(Mission(First).Enemies())[0]->OverrideHealth(1); }, true},
+        {"beaten, a bound one not", [] { Conquer({First}); }, true},
+    };
+    for (const auto& [left, battle, counts] : cases) {
+        SCOPED_TRACE(left);
+        battle();
+        if (counts) mission().StartTimer(100);
+        game.Restart(10);
+        game.Wait(1);
+        ASSERT_EQ(mission().Timer() != nullptr, counts);
+        if (!counts) continue;
+        // Starting the game plays a second or so.
+        EXPECT_NEAR(mission().Timer()->SecondsLeft(), 100 - 10 - 1, 1.5);
+        game.Wait(90);
+        EXPECT_TRUE(mission().MissionAvailable());
+        EXPECT_EQ(EnemyHealths(First), fresh);
+    }
+}
+
+TEST_F(MissionLocationTest, ACountdownStartedByABattleOfTheCatchUpCountsOnlyTheTimeAfterIt) {
+    constexpr LocationID First = LocationID::MiniBossArea1, Second = LocationID::MiniBossArea2;
+    ConquerAllBut({First, Second, LocationID::MiniBossArea3, LocationID::BossArea2});
+    Recruit(HeroID::Lernaean, Veteran);
+    constexpr double AfterTheBattle = 600;
+    for (const auto& [target, quits] : {std::pair{First, false}, std::pair{Second, true}}) {
+        SCOPED_TRACE(EnumName(target));
+        const float there = Send({HeroID::Lernaean}, target).pathTraverser->GetSecondsToTraverse();
+        ASSERT_GT(there, 5);
+        if (quits) {
+            game.Restart(there + AfterTheBattle);
+        } else {
+            game.Away(there + AfterTheBattle);
+        }
+        game.Wait(1);
+        auto& mission = Mission<TimedMissionLocation>(target);
+        ASSERT_TRUE(mission.IsBeaten());
+        ASSERT_NE(mission.Timer(), nullptr);
+        EXPECT_NEAR(mission.Timer()->SecondsLeft(), mission.timeToRegenerate - AfterTheBattle - 1, 1.5);
+        ASSERT_TRUE(WaitUntilEveryoneIsHome());
+    }
 }
 
 TEST_F(MissionLocationTest, TimedEventsKeepToTheCastlesLevelAndTheDailyLimit) {

@@ -1,7 +1,16 @@
+#include <regex>
+
 #include "core/saving/persistence.h"
+#include "engine/audio/mixer.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/services.h"
 #include "missions/battle/battle_log.h"
+#include "missions/locations/loot_mission.h"
 #include "missions/mission_fixture.h"
 #include "missions/replay/display_battle.h"
+#include "quests/events_manager.h"
+#include "ui/audio/audio_manager.h"
+#include "ui/localization/localization.h"
 #include "world/paths/path.h"
 #include "world/paths/pathing.h"
 
@@ -117,6 +126,46 @@ TEST_F(TravelTest, APartyThatFindsTheMissionBeatenIsTurnedBackUnpaid) {
         EXPECT_THAT(Reports(), SizeIs(before + 1));
         EXPECT_EQ(Home().FindHero(HeroID::Tom)->GetLocation(), LocationType::Castle);
     }
+}
+
+TEST_F(TravelTest, AnUnguardedSpotReachedDuringAnAbsenceIsCollectedAsOnArrival) {
+    constexpr LocationID Spot = LocationID::Chest1Area1;
+    Conquer({Tower});
+    Recruit(HeroID::Xin);
+    int opened = 0;
+    EventsManager::Instance()->OnChestOpened.AddListener(&Home(), [&opened] { ++opened; });
+    const auto victorySounded = [] {
+        return std::ranges::any_of(AudioManager::Instance()->audioClips.at(ClipType::BattleWin),
+                                   [](const std::string& clip) { return Service<AudioMixer>().IsClipLoaded(clip); });
+    };
+    ASSERT_FALSE(victorySounded());
+
+    game.Away(2 * LegSeconds(Send({HeroID::Xin}, Spot)) + 5);
+
+    EXPECT_THAT(Parties(), IsEmpty());
+    EXPECT_TRUE(Mission(Spot).IsBeaten());
+    EXPECT_EQ(Mission(Spot).TimesBeaten(), 0);
+    EXPECT_EQ(Mission(Spot).mainSprite->sprite, Mission<LootMission>(Spot).collectedSprite);
+    EXPECT_EQ(opened, 1);
+    ASSERT_THAT(Reports(), SizeIs(1));
+    EXPECT_TRUE(Reports()[0]->GetBattleResult().heroesWon);
+    EXPECT_FALSE(Reports()[0]->GetBattleResult().battleLog) << "It was fought for";
+    const auto shows = [this](std::string_view term, const Localization::Parameters& parameters) {
+        return game.Shows(std::regex_replace(Localization::Translate(term, parameters), std::regex("<[^>]*>"), ""));
+    };
+    const Localization::Parameters place{{"LOCATION_NAME", Mission(Spot).LocationName()}};
+    bool vanquished = false;
+    EXPECT_TRUE(game.WaitUntil([&] {
+        vanquished = vanquished || shows("Missions/Messages/Vanquished", place);
+        return shows("Missions/LootMission/ArrivedAt", {place[0], {"HEROES", Home().FindHero(HeroID::Xin)->Name()}});
+    }));
+    EXPECT_FALSE(vanquished);
+    EXPECT_FALSE(victorySounded());
+
+    game.Kill();
+    game.Start();
+    EXPECT_THAT(Reports(), SizeIs(1)) << "It was collected again";
+    EXPECT_TRUE(Mission(Spot).IsBeaten());
 }
 
 TEST_F(TravelTest, TheDispatchViewOffersASlotForEachHeroTheCastleMaySendAndTakesPatientsAlong) {

@@ -26,6 +26,14 @@ void LootMission::OnHeroesArrivedAtLocation(TravelingHeroes& party) {
     CoroutineManager::StartCoroutine(LeaveNextFrame());
 }
 
+bool LootMission::PerformIdleBattle(float idleTimeLeft) {
+    if (IsBeaten() || !Enemies().empty()) return MissionLocation::PerformIdleBattle(idleTimeLeft);
+    CollectLoot();
+    // Once the idle pass is over, as after its battles: a save now would count the whole absence as spent.
+    CoroutineManager::RunNextFrame([] { Persistence::Instance()->Save(); });
+    return true;
+}
+
 Routine LootMission::LeaveNextFrame() {
     co_await NextFrame();
     SendHeroesBack();

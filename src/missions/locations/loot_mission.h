@@ -19,6 +19,7 @@ public:
 
     std::string GetClickIndicatorSprite() const override;
     void OnHeroesArrivedAtLocation(TravelingHeroes& party) override;
+    bool PerformIdleBattle(float idleTimeLeft) override;
     void Load(SaveSettings& settings) override;
 
 protected:

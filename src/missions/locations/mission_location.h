@@ -101,7 +101,7 @@ public:
     void OnHeroesArrivedAtLocation(TravelingHeroes& party) override;
     /// For a party that got here during an absence, with that many seconds of it left. True when all is over and the
     /// party may walk home; false when it has to stand here through a replay.
-    bool PerformIdleBattle(float idleTimeLeft);
+    virtual bool PerformIdleBattle(float idleTimeLeft);
     void SendHeroesBack();
 
 protected:

@@ -54,9 +54,12 @@ void TimedMissionLocation::OnBattleStarted() {
     // A battle of the catch-up comes before the saved countdown is resumed, and makes it void.
     loadRoutine_.Stop();
     StopTimer();
+    // The next countdown starts after this battle: when its replay is still to be shown, after the absence.
+    if (idleBattleTimeLeft_) countdownIdleSeconds_ = 0;
 }
 
 void TimedMissionLocation::OnBattleFinished() {
+    if (idleBattleTimeLeft_) countdownIdleSeconds_ = *idleBattleTimeLeft_;
     StartTimer(timeToRegenerate);
     UpdateTimer();
 }
@@ -147,16 +150,35 @@ Routine TimedMissionLocation::ResumeAfterLoad(double timeLeft) {
     // By then the bound missions have loaded too.
     co_await NextFrame();
     timer_.reset();
-    if ((IsBeaten() && !AllBoundLocationsBeaten()) || AreAnyEnemiesInjured()) {
+    // A countdown runs from each battle until the full roster is back, or until this and every bound mission have
+    // fallen.
+    const bool wasCounting =
+        IsBeaten() ? !AllBoundLocationsBeaten() : IsShortOfDefaultEnemies() || AreAnyEnemiesInjured();
+    if (wasCounting) {
         StartTimer(static_cast<float>(timeLeft));
     } else if (AreAllBeaten()) {
         onAllBoundLocationsBeaten.Invoke();
     }
 }
 
+bool TimedMissionLocation::IsShortOfDefaultEnemies() const {
+    return std::ranges::any_of(defaultEnemies, [this](const auto& entry) {
+        const auto& [id, count] = entry;
+        return (Enemies().contains(id) ? std::ssize(Enemies().at(id)) : 0) < count;
+    });
+}
+
 void TimedMissionLocation::LoadIdle(TimeSpan elapsed) {
+    countdownIdleSeconds_.reset();
     MissionLocation::LoadIdle(elapsed);
     CoroutineManager::StartCoroutine(CatchUp(elapsed.TotalSeconds()));
+}
+
+bool TimedMissionLocation::PerformIdleBattle(float idleTimeLeft) {
+    idleBattleTimeLeft_ = idleTimeLeft;
+    const bool done = MissionLocation::PerformIdleBattle(idleTimeLeft);
+    idleBattleTimeLeft_.reset();
+    return done;
 }
 
 Routine TimedMissionLocation::CatchUp(double seconds) {
@@ -165,7 +187,7 @@ Routine TimedMissionLocation::CatchUp(double seconds) {
     co_await NextFrame();
     if (!timerRoutine_) co_return;
     StopTimer();
-    const double timeLeft = timer_->SecondsLeft() - seconds;
+    const double timeLeft = timer_->SecondsLeft() - countdownIdleSeconds_.value_or(seconds);
     UpdateTimer();
     if (AreAllBeaten()) co_return;
     if (timeLeft > 0) {

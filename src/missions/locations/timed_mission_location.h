@@ -34,6 +34,7 @@ public:
     void Save(SaveSettings& settings) override;
     void Load(SaveSettings& settings) override;
     void LoadIdle(TimeSpan elapsed) override;
+    bool PerformIdleBattle(float idleTimeLeft) override;
 
 protected:
     void OnAwake() override;
@@ -44,6 +45,8 @@ private:
     /// Looked up at first need, when every location has registered.
     const std::vector<Handle<MissionLocation>>& BoundLocations() const;
     bool IsShownInMenu() const;
+    /// Fewer enemies stand than the roster has.
+    bool IsShortOfDefaultEnemies() const;
     void OnBattleStarted();
     void OnBattleFinished();
     void UpdateTimer();
@@ -59,6 +62,11 @@ private:
     RoutineHandle worldTimerRoutine_;
     RoutineHandle loadRoutine_;
     Handle<WorldTimer> worldTimer_;
+    /// While the idle pass fights a battle here: the seconds of the absence that are left after it.
+    std::optional<float> idleBattleTimeLeft_;
+    /// Of the absence being caught up on, the seconds that the countdown has run for, when a battle of the pass
+    /// started it; none when it ran through the whole absence.
+    std::optional<double> countdownIdleSeconds_;
 };
 
 }  // namespace tolvane
