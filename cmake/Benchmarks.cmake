@@ -6,6 +6,7 @@ set_source_files_properties(tools/bench/late_game.cpp
     PROPERTIES COMPILE_DEFINITIONS "TOLVANE_LATE_SAVE_DIR=\"${PROJECT_BINARY_DIR}/late-save\"")
 
 tolvane_program(bare-window SOURCES tools/bench/desktop/bare_window.cpp PACKAGES sdl2)
+tolvane_program(blended-window SOURCES tools/bench/desktop/blended_window.cpp PACKAGES sdl2)
 
 add_library(frame-probe MODULE tools/bench/desktop/frame_probe.cpp)
 tolvane_use_packages(frame-probe PRIVATE sdl2)

@@ -1,10 +1,17 @@
+#include <cstring>
 #include <iostream>
 
 #include "bench/benchmarks.h"
+#include "bench/fill.h"
 #include "bench/late_game.h"
 
 int main(int argc, char** argv) try {
     using namespace tolvane::bench;
+    if (argc == 2 && std::strcmp(argv[1], "--fill") == 0) {
+        LateGame::PrepareSave();
+        PrintFillTable();
+        return 0;
+    }
     constexpr double Hour = 3600;
     const auto add = [](const char* name, auto... functionAndArguments) {
         return benchmark::RegisterBenchmark(name, functionAndArguments...)->Unit(benchmark::kMillisecond);
