@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/storage/descriptor.h"
@@ -48,7 +49,7 @@ bool DiskFiles::Exists(const std::string& name) {
 }
 
 std::string DiskFiles::Read(const std::string& name) {
-    return ReadFile(PathOf(name));
+    return ReadFile(PathOf(name), MaxFileSize);
 }
 
 void DiskFiles::Write(const std::string& name, std::string_view bytes) {
@@ -105,13 +106,24 @@ void MemoryFiles::Begin(Operation operation, const std::string& name) {
     if (failWhen && failWhen(operation, name)) throw StorageError("Simulated failure on " + name);
 }
 
-std::string ReadFile(const std::string& path) {
-    const Descriptor file(path, O_RDONLY);
+std::string ReadFile(const std::string& path, size_t maxSize) {
+    // Without O_NONBLOCK, opening a pipe waits for a writer, for good if none comes.
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK);
+    struct stat status {};
+    if (fstat(file.Get(), &status) != 0) ThrowSystemError("look at", path);
+    if (!S_ISREG(status.st_mode)) throw StorageError(fmt::format("Cannot read {}: it is not a regular file", path));
+    const auto tooLarge = [&] {
+        return StorageError(fmt::format("Cannot read {}: it is over {} bytes", path, maxSize));
+    };
+    if (static_cast<std::uintmax_t>(status.st_size) > maxSize) throw tooLarge();
+
     std::string bytes;
     std::array<char, 16384> buffer;
     while (const ssize_t count = read(file.Get(), buffer.data(), buffer.size())) {
         if (count < 0 && errno != EINTR) ThrowSystemError("read", path);
         if (count > 0) bytes.append(buffer.data(), static_cast<size_t>(count));
+        // It may be growing.
+        if (bytes.size() > maxSize) throw tooLarge();
     }
     return bytes;
 }
