@@ -186,6 +186,14 @@ TEST_P(SaveFolderTest, WhatIsPlantedBesideASaveCostsNoProgressAndIsNeverWrittenT
 
 const Planting plantings[] = {
     Planting{
+        .name = "LinkAtTheLock",
+        .plant =
+            [](Home& home) {
+                fs::remove(home.Saved(".lock"));
+                home.Link(".lock", home.outside + "/lock");
+            },
+    },
+    Planting{
         .name = "PipeAtThePreferences",
         .plant =
             [](Home& home) {
@@ -210,6 +218,11 @@ const Planting plantings[] = {
                 home.Link("fds_0", "/dev/zero");
             },
         .logsErrors = true,
+    },
+    Planting{
+        .name = "LockDeletedWhileTheGameRuns",
+        .plant = [](Home& home) { fs::remove(home.Saved(".lock")); },
+        .whileRunning = true,
     },
 };
 
