@@ -186,6 +186,14 @@ TEST_P(SaveFolderTest, WhatIsPlantedBesideASaveCostsNoProgressAndIsNeverWrittenT
 
 const Planting plantings[] = {
     Planting{
+        .name = "LinkAtTheTemporarySave",
+        .plant = [](Home& home) { home.Link("fds_0.tmp", home.outside + "/save"); },
+    },
+    Planting{
+        .name = "LinkAtTheTemporaryPreferences",
+        .plant = [](Home& home) { home.Link("preferences.json.tmp", home.outside + "/preferences"); },
+    },
+    Planting{
         .name = "LinkAtTheLock",
         .plant =
             [](Home& home) {

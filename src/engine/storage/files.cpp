@@ -17,8 +17,11 @@
 namespace engine {
 namespace {
 
+// The file is new: a link planted at the path is not followed, and nothing planted there after it was cleared is
+// written through.
 void WriteWholeFile(const std::string& path, std::string_view bytes, DiskFiles::Flush flush) {
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    if (unlink(path.c_str()) != 0 && errno != ENOENT) ThrowSystemError("remove", path);
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
     while (!bytes.empty()) {
         const ssize_t written = write(file.Get(), bytes.data(), bytes.size());
         if (written < 0 && errno != EINTR) ThrowSystemError("write", path);
