@@ -232,6 +232,12 @@ const Planting plantings[] = {
         .plant = [](Home& home) { fs::remove(home.Saved(".lock")); },
         .whileRunning = true,
     },
+    Planting{
+        .name = "FolderAtTheTemporarySave",
+        .plant = [](Home& home) { fs::create_directory(home.Saved("fds_0.tmp")); },
+        .inTheWay = "fds_0.tmp",
+        .logsErrors = true,
+    },
 };
 
 INSTANTIATE_TEST_SUITE_P(Plantings, SaveFolderTest, testing::ValuesIn(plantings),

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <system_error>
 #include <utility>
 
 #include <fcntl.h>
@@ -17,10 +18,21 @@
 namespace engine {
 namespace {
 
+// After an unlink or a rename failed: a folder or a file that the system keeps there is the player's, and no storage
+// space or retry gets past it.
+void ThrowIfInTheWay(const std::string& path) {
+    if (errno == EISDIR || errno == EPERM || errno == ENOTEMPTY || errno == EEXIST) {
+        throw PathInTheWay(path, std::error_code(errno, std::generic_category()).message());
+    }
+}
+
 // The file is new: a link planted at the path is not followed, and nothing planted there after it was cleared is
 // written through.
 void WriteWholeFile(const std::string& path, std::string_view bytes, DiskFiles::Flush flush) {
-    if (unlink(path.c_str()) != 0 && errno != ENOENT) ThrowSystemError("remove", path);
+    if (unlink(path.c_str()) != 0 && errno != ENOENT) {
+        ThrowIfInTheWay(path);
+        ThrowSystemError("remove", path);
+    }
     const Descriptor file(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
     while (!bytes.empty()) {
         const ssize_t written = write(file.Get(), bytes.data(), bytes.size());
@@ -40,6 +52,9 @@ void FlushFolder(const std::string& path) {
 }
 
 }  // namespace
+
+PathInTheWay::PathInTheWay(std::string path, std::string_view reason)
+    : StorageError(fmt::format("Something is in the way at {}: {}", path, reason)), path_(std::move(path)) {}
 
 DiskFiles::DiskFiles(std::string folder, Flush flush) : folder_(std::move(folder)), flush_(flush) {}
 
@@ -61,7 +76,10 @@ void DiskFiles::Write(const std::string& name, std::string_view bytes) {
     const std::string temporary = path + ".tmp";
     try {
         WriteWholeFile(temporary, bytes, flush_);
-        if (std::rename(temporary.c_str(), path.c_str()) != 0) ThrowSystemError("replace", path);
+        if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+            ThrowIfInTheWay(path);
+            ThrowSystemError("replace", path);
+        }
     } catch (const StorageError&) {
         unlink(temporary.c_str());
         throw;

@@ -15,6 +15,17 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// A file could not be written because something else, that is not to be removed, holds a path that it needs.
+class PathInTheWay : public StorageError {
+public:
+    PathInTheWay(std::string path, std::string_view reason);
+
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
 /// One flat folder of whole files: the player's saves and preferences. The program owns it and lends it to the
 /// stores. Every operation throws StorageError when it fails.
 class Files {
