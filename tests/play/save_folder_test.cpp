@@ -186,6 +186,15 @@ TEST_P(SaveFolderTest, WhatIsPlantedBesideASaveCostsNoProgressAndIsNeverWrittenT
 
 const Planting plantings[] = {
     Planting{
+        .name = "MarkerBesideTheSave",
+        .plant = [](Home& home) { std::ofstream(home.Saved("fds_0.unfinished")); },
+    },
+    Planting{
+        .name = "MarkerWhileTheGameRuns",
+        .plant = [](Home& home) { std::ofstream(home.Saved("fds_0.unfinished")); },
+        .whileRunning = true,
+    },
+    Planting{
         .name = "LinkAtTheTemporarySave",
         .plant = [](Home& home) { home.Link("fds_0.tmp", home.outside + "/save"); },
     },

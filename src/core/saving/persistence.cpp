@@ -148,7 +148,8 @@ bool Persistence::TryWriteFile(bool newGamePlus, int level) {
     if (!store.VerifyFile(settings)) return false;
     DebugLog::Normal("Verified the file, making a backup");
     store.CreateBackup(settings);
-    if (opensLevel) SaveFiles::CommitFirstSave(level);
+    // Whatever marker the level has, it is stale now.
+    SaveFiles::CommitFirstSave(level);
     return true;
 }
 

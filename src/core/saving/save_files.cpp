@@ -23,6 +23,35 @@ int HighestLevel() {
     return GameBalancer::Instance()->GetMaxNewGamePlusLevel();
 }
 
+bool HasAnyFile(int level) {
+    return Exists(Persistence::MakeFileName(level)) || Exists(Persistence::MakeBackupFileName(level));
+}
+
+bool HasAnyFileBesides(int level) {
+    for (int other = 0; other <= HighestLevel(); ++other) {
+        if (other != level && HasAnyFile(other)) return true;
+    }
+    return false;
+}
+
+bool Verifies(const std::string& fileName) {
+    return Exists(fileName) && Service<SaveStore>().VerifyFile(SaveFiles::Open(fileName));
+}
+
+// A marker leads back to the game that was there before its level's first save, and is no use where there is none.
+bool IsMarked(int level) {
+    if (!Exists(MarkerName(level))) return false;
+    if (HasAnyFileBesides(level)) return true;
+    if (!Verifies(Persistence::MakeFileName(level)) && !Verifies(Persistence::MakeBackupFileName(level))) return true;
+    DebugLog::Warning(fmt::format("Ignored {}, which stood beside the only saved game", MarkerName(level)));
+    try {
+        Service<Files>().Delete(MarkerName(level));
+    } catch (const StorageError& error) {
+        DebugLog::Warning(error.what());
+    }
+    return false;
+}
+
 }  // namespace
 
 SaveSettings SaveFiles::Open(const std::string& fileName) {
@@ -30,11 +59,11 @@ SaveSettings SaveFiles::Open(const std::string& fileName) {
 }
 
 bool SaveFiles::HasMain(int level) {
-    return Exists(Persistence::MakeFileName(level)) && !Exists(MarkerName(level));
+    return Exists(Persistence::MakeFileName(level)) && !IsMarked(level);
 }
 
 bool SaveFiles::HasBackup(int level) {
-    return Exists(Persistence::MakeBackupFileName(level)) && !Exists(MarkerName(level));
+    return Exists(Persistence::MakeBackupFileName(level)) && !IsMarked(level);
 }
 
 void SaveFiles::BeginFirstSave(int level) {
