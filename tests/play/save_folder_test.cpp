@@ -13,11 +13,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "build_settings.h"
 #include "core/saving/persistence.h"
 #include "core/settings/settings_manager.h"
 #include "drive/driver.h"
 #include "engine/storage/files.h"
 #include "engine/storage/instance_lock.h"
+#include "engine/storage/save_store.h"
 #include "support/temporary_folder.h"
 #include "world/town/castle.h"
 
@@ -112,6 +114,8 @@ struct Home {
         return found;
     }
 
+    /// Where a save names its new-game-plus level.
+    std::string levelKey;
     TemporaryFolder folder;
     const std::string saves = folder.Path() + "/saves";
     const std::string outside = folder.Path() + "/outside";
@@ -147,6 +151,7 @@ TEST_P(SaveFolderTest, WhatIsPlantedBesideASaveCostsNoProgressAndIsNeverWrittenT
     const Planting& planting = GetParam();
     Home home;
     home.Start();
+    home.levelKey = Castle::Instance()->MakeKey("NG+");
     Earn(1);
     SettingsManager::SetSetting(VolumeKey, -1.f);
     ASSERT_TRUE(Save());
@@ -156,6 +161,7 @@ TEST_P(SaveFolderTest, WhatIsPlantedBesideASaveCostsNoProgressAndIsNeverWrittenT
     const auto surroundings = home.Surroundings();
     home.Start();
     EXPECT_EQ(Gold(), 101);
+    EXPECT_EQ(Castle::Instance()->NewGamePlusLevel, 0);
     if (planting.whileRunning) planting.plant(home);
     EXPECT_FALSE(InstanceLock(home.saves).Acquired()) << "a second copy runs on the same saves";
 
@@ -174,6 +180,7 @@ TEST_P(SaveFolderTest, WhatIsPlantedBesideASaveCostsNoProgressAndIsNeverWrittenT
 
     home.Start();
     EXPECT_EQ(Gold(), planting.inTheWay ? 101 : 111);
+    EXPECT_EQ(Castle::Instance()->NewGamePlusLevel, 0);
     EXPECT_EQ(SettingsManager::GetSetting(VolumeKey, 0.f), -2.f);
     home.Quit();
     planting.check(home);
@@ -193,6 +200,20 @@ const Planting plantings[] = {
         .name = "MarkerWhileTheGameRuns",
         .plant = [](Home& home) { std::ofstream(home.Saved("fds_0.unfinished")); },
         .whileRunning = true,
+    },
+    Planting{
+        .name = "SaveCopiedToTheNextLevel",
+        .plant = [](Home& home) { fs::copy_file(home.Saved("fds_0"), home.Saved("fds_1")); },
+        .check = [](Home& home) { EXPECT_TRUE(fs::exists(home.Saved("fds_1"))); },
+    },
+    Planting{
+        .name = "MainFileOfTheNextLevel",
+        .plant =
+            [](Home& home) {
+                SaveStore store(home.disk, std::string(build_settings::SavePassword));
+                SaveSettings(store, "fds_0", SaveLocation::File).Write(home.levelKey, 1);
+            },
+        .logsErrors = true,
     },
     Planting{
         .name = "LinkAtTheTemporarySave",

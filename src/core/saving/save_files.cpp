@@ -7,6 +7,7 @@
 #include "core/saving/persistence.h"
 #include "engine/scene/services.h"
 #include "engine/storage/save_store.h"
+#include "world/town/castle.h"
 
 namespace tolvane {
 namespace {
@@ -52,6 +53,17 @@ bool IsMarked(int level) {
     return false;
 }
 
+// Empty when the file is missing or cannot be read.
+Optional<int> SavedLevel(const std::string& fileName) {
+    if (!Exists(fileName)) return {};
+    try {
+        return Castle::Instance()->SavedNewGamePlusLevel(
+            SaveSettings(Service<SaveStore>(), fileName, SaveLocation::File));
+    } catch (const StorageError&) {
+        return {};
+    }
+}
+
 }  // namespace
 
 SaveSettings SaveFiles::Open(const std::string& fileName) {
@@ -85,6 +97,15 @@ void SaveFiles::Delete(int level) {
     if (marked) Service<Files>().Delete(MarkerName(level));
 }
 
+bool SaveFiles::HoldsAnotherLevel(int level) {
+    bool lowerHasFiles = false;
+    for (int lower = 0; lower < level && !lowerHasFiles; ++lower) lowerHasFiles = HasAnyFile(lower);
+    if (!lowerHasFiles) return false;
+    const Optional<int> main = SavedLevel(Persistence::MakeFileName(level));
+    const Optional<int> backup = SavedLevel(Persistence::MakeBackupFileName(level));
+    return main != level && backup != level && (main || backup);
+}
+
 std::string Persistence::MakeFileName(int level) {
     return fmt::format("{}{}", BaseFileName, level);
 }
@@ -103,6 +124,11 @@ Optional<int> Persistence::FindHighestNGPSaveFile() {
     for (int level = HighestLevel(); level >= 0; --level) {
         const bool hasMain = SaveFiles::HasMain(level);
         if (!hasMain && !SaveFiles::HasBackup(level)) continue;
+        // Loaded, it would have every later save go to the level that it names, and every start come back to it.
+        if (SaveFiles::HoldsAnotherLevel(level)) {
+            DebugLog::Warning(fmt::format("Passed over level {}, whose files hold another level's game", level));
+            continue;
+        }
         DebugLog::Normal(fmt::format("{} {}", hasMain ? "Main" : "Backup", level));
         return level;
     }

@@ -23,5 +23,9 @@ void CommitFirstSave(int level);
 void AbandonFirstSave(int level);
 /// The main file goes last, so that a level which cannot be deleted whole keeps its newest state.
 void Delete(int level);
+/// Whether the level's files hold the game of another level, as a copy under the wrong name does, while a lower level
+/// has files to take their place. Files that cannot be read do not count: they are damaged, and their level is not
+/// known.
+bool HoldsAnotherLevel(int level);
 
 }  // namespace tolvane::SaveFiles
