@@ -24,6 +24,7 @@
 #include "engine/scene/services.h"
 #include "engine/storage/save_store.h"
 #include "services/notifications/notifications_manager.h"
+#include "ui/localization/localization.h"
 #include "world/locations/location_type.h"
 #include "world/town/castle.h"
 
@@ -110,6 +111,7 @@ bool Persistence::WriteFile(bool newGamePlus, int firstAttempt) {
     state_ = SaveState::Saving;
     if (firstAttempt == 1) SettingsManager::SaveSettings();
     const int level = Castle::Instance()->NewGamePlusLevel;
+    std::string inTheWay;
 
     for (int attempt = std::clamp(firstAttempt, 1, MaxSaveAttempts); attempt <= MaxSaveAttempts; ++attempt) {
         H::printAndLogToCrashReport(fmt::format("Saving, Attempt {}", attempt));
@@ -123,12 +125,13 @@ bool Persistence::WriteFile(bool newGamePlus, int firstAttempt) {
             if (attempt == MaxSaveAttempts) throw StorageError("Failed To Save, Reached Max Attempts. See Logs.");
             H::printAndLogToCrashReport(fmt::format("Failed to Save, attempt {}", attempt));
         } catch (const std::exception& error) {
+            if (const auto* blocked = dynamic_cast<const PathInTheWay*>(&error)) inTheWay = blocked->Path();
             CrashReport::LogException(error);
             DebugLog::Exception(error);
         }
     }
     if (newGamePlus) Log::Guarded([level] { SaveFiles::AbandonFirstSave(level); });
-    SetSaveFailed();
+    SetSaveFailed(inTheWay);
     return false;
 }
 
@@ -145,7 +148,8 @@ bool Persistence::TryWriteFile(bool newGamePlus, int level) {
     if (!store.VerifyFile(settings)) return false;
     DebugLog::Normal("Verified the file, making a backup");
     store.CreateBackup(settings);
-    if (opensLevel) SaveFiles::CommitFirstSave(level);
+    // Whatever marker the level has, it is stale now.
+    SaveFiles::CommitFirstSave(level);
     return true;
 }
 
@@ -165,9 +169,14 @@ void Persistence::WriteValues(SaveSettings& settings, bool newGamePlus) {
     AlchemistLab::Instance()->SaveNewGamePlus(settings);
 }
 
-void Persistence::SetSaveFailed() {
+void Persistence::SetSaveFailed(const std::string& inTheWay) {
     state_ = SaveState::Failed;
-    ShowCriticalError("CriticalErrors/Saving");
+    if (inTheWay.empty()) {
+        ShowCriticalError("CriticalErrors/Saving");
+    } else {
+        // Storage space would be the wrong thing to look for.
+        ShowCriticalErrorText(Localization::Translate("CriticalErrors/SavingBlocked", {{"PATH", inTheWay}}));
+    }
 }
 
 void Persistence::StartAutoSave() {

@@ -41,8 +41,8 @@ public:
     bool Save(bool newGamePlus = false, int saveAttempt = 1);
     /// For pausing and quitting, when there may be no later chance.
     bool SaveIgnoringCooldown();
-    /// Refuses all further saves, and tells the player.
-    void SetSaveFailed();
+    /// Refuses all further saves, and tells the player, naming the path in the way if it was that.
+    void SetSaveFailed(const std::string& inTheWay = {});
     void StartAutoSave();
     void StopAutoSave();
 

@@ -13,6 +13,7 @@
 #include "engine/scene/services.h"
 #include "engine/storage/save_store.h"
 #include "services/notifications/notifications_manager.h"
+#include "world/town/castle.h"
 
 namespace tolvane {
 namespace {
@@ -22,6 +23,13 @@ ProcessWide<bool> mainFileFailed{false};
 
 int LevelToLoad() {
     return Persistence::FindHighestNGPSaveFile().GetValue(0);
+}
+
+// A file under another level's name, a copy say, would have every later save go to the level that it names.
+void RequireItsLevel(const SaveSettings& settings) {
+    const int level = LevelToLoad();
+    const int saved = Castle::Instance()->SavedNewGamePlusLevel(settings);
+    if (saved != level) throw StorageError(fmt::format("The save of level {} holds a game of level {}", level, saved));
 }
 
 }  // namespace
@@ -72,6 +80,7 @@ bool Persistence::TryLoad(std::string_view kind, SaveSettings (*open)(bool cache
     try {
         DebugLog::Normal(fmt::format("Trying to load local {} Save", kind));
         SaveSettings settings = open(true);
+        RequireItsLevel(settings);
         LoadSaveFromSettings(settings, loadingObject);
         return true;
     } catch (const std::exception& error) {

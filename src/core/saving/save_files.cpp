@@ -7,6 +7,7 @@
 #include "core/saving/persistence.h"
 #include "engine/scene/services.h"
 #include "engine/storage/save_store.h"
+#include "world/town/castle.h"
 
 namespace tolvane {
 namespace {
@@ -23,6 +24,46 @@ int HighestLevel() {
     return GameBalancer::Instance()->GetMaxNewGamePlusLevel();
 }
 
+bool HasAnyFile(int level) {
+    return Exists(Persistence::MakeFileName(level)) || Exists(Persistence::MakeBackupFileName(level));
+}
+
+bool HasAnyFileBesides(int level) {
+    for (int other = 0; other <= HighestLevel(); ++other) {
+        if (other != level && HasAnyFile(other)) return true;
+    }
+    return false;
+}
+
+bool Verifies(const std::string& fileName) {
+    return Exists(fileName) && Service<SaveStore>().VerifyFile(SaveFiles::Open(fileName));
+}
+
+// A marker leads back to the game that was there before its level's first save, and is no use where there is none.
+bool IsMarked(int level) {
+    if (!Exists(MarkerName(level))) return false;
+    if (HasAnyFileBesides(level)) return true;
+    if (!Verifies(Persistence::MakeFileName(level)) && !Verifies(Persistence::MakeBackupFileName(level))) return true;
+    DebugLog::Warning(fmt::format("Ignored {}, which stood beside the only saved game", MarkerName(level)));
+    try {
+        Service<Files>().Delete(MarkerName(level));
+    } catch (const StorageError& error) {
+        DebugLog::Warning(error.what());
+    }
+    return false;
+}
+
+// Empty when the file is missing or cannot be read.
+Optional<int> SavedLevel(const std::string& fileName) {
+    if (!Exists(fileName)) return {};
+    try {
+        return Castle::Instance()->SavedNewGamePlusLevel(
+            SaveSettings(Service<SaveStore>(), fileName, SaveLocation::File));
+    } catch (const StorageError&) {
+        return {};
+    }
+}
+
 }  // namespace
 
 SaveSettings SaveFiles::Open(const std::string& fileName) {
@@ -30,11 +71,11 @@ SaveSettings SaveFiles::Open(const std::string& fileName) {
 }
 
 bool SaveFiles::HasMain(int level) {
-    return Exists(Persistence::MakeFileName(level)) && !Exists(MarkerName(level));
+    return Exists(Persistence::MakeFileName(level)) && !IsMarked(level);
 }
 
 bool SaveFiles::HasBackup(int level) {
-    return Exists(Persistence::MakeBackupFileName(level)) && !Exists(MarkerName(level));
+    return Exists(Persistence::MakeBackupFileName(level)) && !IsMarked(level);
 }
 
 void SaveFiles::BeginFirstSave(int level) {
@@ -56,6 +97,15 @@ void SaveFiles::Delete(int level) {
     if (marked) Service<Files>().Delete(MarkerName(level));
 }
 
+bool SaveFiles::HoldsAnotherLevel(int level) {
+    bool lowerHasFiles = false;
+    for (int lower = 0; lower < level && !lowerHasFiles; ++lower) lowerHasFiles = HasAnyFile(lower);
+    if (!lowerHasFiles) return false;
+    const Optional<int> main = SavedLevel(Persistence::MakeFileName(level));
+    const Optional<int> backup = SavedLevel(Persistence::MakeBackupFileName(level));
+    return main != level && backup != level && (main || backup);
+}
+
 std::string Persistence::MakeFileName(int level) {
     return fmt::format("{}{}", BaseFileName, level);
 }
@@ -74,6 +124,11 @@ Optional<int> Persistence::FindHighestNGPSaveFile() {
     for (int level = HighestLevel(); level >= 0; --level) {
         const bool hasMain = SaveFiles::HasMain(level);
         if (!hasMain && !SaveFiles::HasBackup(level)) continue;
+        // Loaded, it would have every later save go to the level that it names, and every start come back to it.
+        if (SaveFiles::HoldsAnotherLevel(level)) {
+            DebugLog::Warning(fmt::format("Passed over level {}, whose files hold another level's game", level));
+            continue;
+        }
         DebugLog::Normal(fmt::format("{} {}", hasMain ? "Main" : "Backup", level));
         return level;
     }

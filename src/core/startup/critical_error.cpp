@@ -8,9 +8,13 @@
 namespace tolvane {
 
 void ShowCriticalError(std::string_view term) {
+    ShowCriticalErrorText(Localization::Translate(term));
+}
+
+void ShowCriticalErrorText(const std::string& text) {
     PrefabManager::Instance()
         ->SpawnPrefab<CriticalErrorPopup>(PrefabID::CriticalErrorPopup, &HUD::Instance()->GetObject())
-        ->Init(Localization::Translate(term), 1);
+        ->Init(text, 1);
 }
 
 }  // namespace tolvane

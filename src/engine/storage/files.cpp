@@ -4,11 +4,13 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <system_error>
 #include <utility>
 
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/storage/descriptor.h"
@@ -16,8 +18,22 @@
 namespace engine {
 namespace {
 
+// After an unlink or a rename failed: a folder or a file that the system keeps there is the player's, and no storage
+// space or retry gets past it.
+void ThrowIfInTheWay(const std::string& path) {
+    if (errno == EISDIR || errno == EPERM || errno == ENOTEMPTY || errno == EEXIST) {
+        throw PathInTheWay(path, std::error_code(errno, std::generic_category()).message());
+    }
+}
+
+// The file is new: a link planted at the path is not followed, and nothing planted there after it was cleared is
+// written through.
 void WriteWholeFile(const std::string& path, std::string_view bytes, DiskFiles::Flush flush) {
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    if (unlink(path.c_str()) != 0 && errno != ENOENT) {
+        ThrowIfInTheWay(path);
+        ThrowSystemError("remove", path);
+    }
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
     while (!bytes.empty()) {
         const ssize_t written = write(file.Get(), bytes.data(), bytes.size());
         if (written < 0 && errno != EINTR) ThrowSystemError("write", path);
@@ -37,6 +53,9 @@ void FlushFolder(const std::string& path) {
 
 }  // namespace
 
+PathInTheWay::PathInTheWay(std::string path, std::string_view reason)
+    : StorageError(fmt::format("Something is in the way at {}: {}", path, reason)), path_(std::move(path)) {}
+
 DiskFiles::DiskFiles(std::string folder, Flush flush) : folder_(std::move(folder)), flush_(flush) {}
 
 bool DiskFiles::Exists(const std::string& name) {
@@ -48,7 +67,7 @@ bool DiskFiles::Exists(const std::string& name) {
 }
 
 std::string DiskFiles::Read(const std::string& name) {
-    return ReadFile(PathOf(name));
+    return ReadFile(PathOf(name), MaxFileSize);
 }
 
 void DiskFiles::Write(const std::string& name, std::string_view bytes) {
@@ -57,7 +76,10 @@ void DiskFiles::Write(const std::string& name, std::string_view bytes) {
     const std::string temporary = path + ".tmp";
     try {
         WriteWholeFile(temporary, bytes, flush_);
-        if (std::rename(temporary.c_str(), path.c_str()) != 0) ThrowSystemError("replace", path);
+        if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+            ThrowIfInTheWay(path);
+            ThrowSystemError("replace", path);
+        }
     } catch (const StorageError&) {
         unlink(temporary.c_str());
         throw;
@@ -105,13 +127,24 @@ void MemoryFiles::Begin(Operation operation, const std::string& name) {
     if (failWhen && failWhen(operation, name)) throw StorageError("Simulated failure on " + name);
 }
 
-std::string ReadFile(const std::string& path) {
-    const Descriptor file(path, O_RDONLY);
+std::string ReadFile(const std::string& path, size_t maxSize) {
+    // Without O_NONBLOCK, opening a pipe waits for a writer, for good if none comes.
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK);
+    struct stat status {};
+    if (fstat(file.Get(), &status) != 0) ThrowSystemError("look at", path);
+    if (!S_ISREG(status.st_mode)) throw StorageError(fmt::format("Cannot read {}: it is not a regular file", path));
+    const auto tooLarge = [&] {
+        return StorageError(fmt::format("Cannot read {}: it is over {} bytes", path, maxSize));
+    };
+    if (static_cast<std::uintmax_t>(status.st_size) > maxSize) throw tooLarge();
+
     std::string bytes;
     std::array<char, 16384> buffer;
     while (const ssize_t count = read(file.Get(), buffer.data(), buffer.size())) {
         if (count < 0 && errno != EINTR) ThrowSystemError("read", path);
         if (count > 0) bytes.append(buffer.data(), static_cast<size_t>(count));
+        // It may be growing.
+        if (bytes.size() > maxSize) throw tooLarge();
     }
     return bytes;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -12,6 +13,17 @@ namespace engine {
 class StorageError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+/// A file could not be written because something else, that is not to be removed, holds a path that it needs.
+class PathInTheWay : public StorageError {
+public:
+    PathInTheWay(std::string path, std::string_view reason);
+
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
 };
 
 /// One flat folder of whole files: the player's saves and preferences. The program owns it and lends it to the
@@ -33,6 +45,8 @@ class DiskFiles final : public Files {
 public:
     /// Skipping the flush is for simulations and benchmarks: writes still survive a kill, but not a power cut.
     enum class Flush { ToDisk, Skip };
+    /// Bytes. The late save of the benchmarks is 75 kB, so a larger file is none that the game wrote.
+    static constexpr size_t MaxFileSize = 64 << 20;
 
     explicit DiskFiles(std::string folder, Flush flush = Flush::ToDisk);
 
@@ -76,8 +90,9 @@ private:
     int operationCount_ = 0;
 };
 
-/// The bytes of the file at `path`, for reading the game's data. Throws StorageError.
-std::string ReadFile(const std::string& path);
+/// The bytes of the regular file at `path`, for reading the game's data. Anything else in its place, a pipe or a
+/// device among them, throws StorageError at once, as does a file of more than `maxSize` bytes.
+std::string ReadFile(const std::string& path, size_t maxSize = SIZE_MAX);
 
 /// The folder of `application` under XDG_DATA_HOME, which defaults to ~/.local/share. It is not created.
 std::string UserDataFolder(std::string_view application);

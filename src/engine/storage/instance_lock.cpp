@@ -9,11 +9,12 @@ namespace engine {
 
 InstanceLock::InstanceLock(const std::string& folder) {
     CreateFolder(folder);
-    const std::string path = folder + "/.lock";
-    file_.emplace(path, O_RDWR | O_CREAT);
-    if (flock(file_->Get(), LOCK_EX | LOCK_NB) == 0) return;
-    if (errno != EWOULDBLOCK) ThrowSystemError("lock", path);
-    file_.reset();
+    // The folder itself, since a file in it could be deleted under a running game, and a second one would then lock
+    // a new file of that name.
+    folder_.emplace(folder, O_RDONLY | O_DIRECTORY);
+    if (flock(folder_->Get(), LOCK_EX | LOCK_NB) == 0) return;
+    if (errno != EWOULDBLOCK) ThrowSystemError("lock", folder);
+    folder_.reset();
 }
 
 }  // namespace engine

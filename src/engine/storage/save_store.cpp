@@ -129,6 +129,8 @@ bool SaveStore::StoreCachedFile(const SaveSettings& settings) {
     try {
         WriteStored(settings.FileName(), *CachedCopy(settings.FileName()));
         return true;
+    } catch (const PathInTheWay&) {
+        throw;
     } catch (const std::runtime_error& error) {
         Log::Warning(error.what());
         return false;

@@ -68,7 +68,8 @@ public:
     /// Replaces one cached copy by a duplicate of another.
     void CopyCachedFile(const SaveSettings& from, const SaveSettings& to);
     void ClearCachedFile(const SaveSettings& settings);
-    /// Writes the cached copy to storage. A failure is logged and leaves the stored file as it was.
+    /// Writes the cached copy to storage. A failure is logged and leaves the stored file as it was; a path in the way
+    /// is thrown, for the player to hear of.
     bool StoreCachedFile(const SaveSettings& settings);
     /// Whether the stored file, read and decrypted anew, holds at least one key. Does not throw.
     bool VerifyFile(const SaveSettings& settings);

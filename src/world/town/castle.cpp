@@ -161,8 +161,12 @@ void Castle::SavePossessions(SaveSettings& settings, const ResourceAmount& balan
     settings.Write(MakeKey(NewGamePlusKey), NewGamePlusLevel);
 }
 
+int Castle::SavedNewGamePlusLevel(const SaveSettings& settings) const {
+    return settings.Read(MakeKey(NewGamePlusKey), 0);
+}
+
 void Castle::Load(SaveSettings& settings) {
-    const int level = settings.Read(MakeKey(NewGamePlusKey), 0);
+    const int level = SavedNewGamePlusLevel(settings);
     // The level names the file of every later save, and no start would look for such a one.
     if (level < 0 || level > GameBalancer::Instance()->GetMaxNewGamePlusLevel()) {
         throw StorageError("The save's new-game-plus level does not exist");

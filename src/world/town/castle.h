@@ -56,6 +56,8 @@ public:
 
     void Save(SaveSettings& settings) override;
     void Load(SaveSettings& settings) override;
+    /// The new-game-plus level that a save holds, as Load reads it.
+    int SavedNewGamePlusLevel(const SaveSettings& settings) const;
     /// Keeps all but wood and stone, and saves every hero as at home in full health.
     void SaveNewGamePlus(SaveSettings& settings) override;
 

@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -60,6 +61,18 @@ TEST(DiskFiles, AFullDiskLeavesTheOldFileAndNoLitter) {
     EXPECT_EQ(files.Read("save"), "old");
     files.Delete("save");
     EXPECT_TRUE(std::filesystem::is_empty(home.Path()));
+}
+
+TEST(DiskFiles, ReadsOnlyRegularFilesOfASaneSize) {
+    const TemporaryFolder home;
+    DiskFiles files(home.Path());
+    std::ofstream(home.Path() + "/huge").put('x');
+    std::filesystem::resize_file(home.Path() + "/huge", DiskFiles::MaxFileSize + 1);
+    std::filesystem::create_symlink("/dev/zero", home.Path() + "/device");
+    std::filesystem::create_directory(home.Path() + "/folder");
+    for (const char* name : {"huge", "device", "folder"}) {
+        EXPECT_THROW(files.Read(name), StorageError) << name;
+    }
 }
 
 TEST(DiskFiles, TheUsersDataFolderFollowsXdgDataHomeWhenItIsAbsolute) {

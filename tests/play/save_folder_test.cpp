@@ -1,0 +1,277 @@
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "build_settings.h"
+#include "core/saving/persistence.h"
+#include "core/settings/settings_manager.h"
+#include "drive/driver.h"
+#include "engine/storage/files.h"
+#include "engine/storage/instance_lock.h"
+#include "engine/storage/save_store.h"
+#include "support/temporary_folder.h"
+#include "world/town/castle.h"
+
+namespace tolvane {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::IsEmpty;
+
+constexpr std::string_view VolumeKey = "Music Volume";
+
+/// Opens the pipes for writing once a case has had ample time, so that a reader that waits on one gets an empty file
+/// and the case fails rather than hangs.
+class PipeWatch {
+public:
+    ~PipeWatch() {
+        {
+            const std::scoped_lock hold(mutex_);
+            stopping_ = true;
+        }
+        woken_.notify_all();
+        if (thread_.joinable()) thread_.join();
+    }
+
+    void Add(const std::string& path) {
+        ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+        const std::scoped_lock hold(mutex_);
+        pipes_.push_back(path);
+        if (!thread_.joinable()) thread_ = std::thread([this] { Watch(); });
+    }
+
+    bool Waited() const {
+        const std::scoped_lock hold(mutex_);
+        return waited_;
+    }
+
+private:
+    void Watch() {
+        std::unique_lock hold(mutex_);
+        while (!woken_.wait_for(hold, std::chrono::seconds(10), [this] { return stopping_; })) {
+            for (const std::string& pipe : pipes_) {
+                // Succeeds only while someone has the pipe open for reading.
+                const int writer = open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (writer < 0) continue;
+                waited_ = true;
+                close(writer);
+            }
+        }
+    }
+
+    mutable std::mutex mutex_;
+    std::condition_variable woken_;
+    std::vector<std::string> pipes_;
+    bool stopping_ = false;
+    bool waited_ = false;
+    std::thread thread_;
+};
+
+/// A home with the folder of saves and, beside it, a folder that the game has no business in. The game runs as the
+/// desktop runs it, holding the folder's lock.
+struct Home {
+    Home() { fs::create_directory(outside); }
+
+    void Start() {
+        lock.emplace(saves);
+        ASSERT_TRUE(lock->Acquired());
+        game.Start();
+    }
+    void Quit() {
+        game.Quit();
+        lock.reset();
+    }
+
+    std::string Saved(std::string_view name) const { return fmt::format("{}/{}", saves, name); }
+    void Link(std::string_view name, const std::string& target) const { fs::create_symlink(target, Saved(name)); }
+
+    /// Whatever is outside the folder of saves, down to the bytes.
+    std::map<std::string, std::string> Surroundings() const {
+        std::map<std::string, std::string> found;
+        for (auto entry = fs::recursive_directory_iterator(folder.Path()); entry != fs::end(entry); ++entry) {
+            if (entry->path() == saves) {
+                entry.disable_recursion_pending();
+                continue;
+            }
+            std::string& seen = found[entry->path()];
+            if (entry->is_symlink()) {
+                seen = "link to " + fs::read_symlink(entry->path()).string();
+            } else if (entry->is_regular_file()) {
+                seen = ReadFile(entry->path());
+            }
+        }
+        return found;
+    }
+
+    /// Where a save names its new-game-plus level.
+    std::string levelKey;
+    TemporaryFolder folder;
+    const std::string saves = folder.Path() + "/saves";
+    const std::string outside = folder.Path() + "/outside";
+    DiskFiles disk{saves, DiskFiles::Flush::Skip};
+    drive::Driver game{disk};
+    std::optional<InstanceLock> lock;
+    PipeWatch pipes;
+};
+
+struct Planting {
+    const char* name;
+    std::function<void(Home&)> plant;
+    /// Otherwise before the game starts.
+    bool whileRunning = false;
+    /// What keeps the game from saving, which the player is to be told of.
+    const char* inTheWay = nullptr;
+    bool logsErrors = false;
+    std::function<void(Home&)> check = [](Home&) {};
+};
+
+std::ostream& operator<<(std::ostream& stream, const Planting& planting) {
+    return stream << planting.name;
+}
+
+class SaveFolderTest : public testing::TestWithParam<Planting> {
+protected:
+    static std::int64_t Gold() { return Castle::Instance()->Resources[ResourceType::Gold].Balance(); }
+    static void Earn(std::int64_t gold) { Castle::Instance()->Resources.Deposit({ResourceType::Gold, gold}, true); }
+    static bool Save() { return Persistence::Instance()->SaveIgnoringCooldown(); }
+};
+
+TEST_P(SaveFolderTest, WhatIsPlantedBesideASaveCostsNoProgressAndIsNeverWrittenThrough) {
+    const Planting& planting = GetParam();
+    Home home;
+    home.Start();
+    home.levelKey = Castle::Instance()->MakeKey("NG+");
+    Earn(1);
+    SettingsManager::SetSetting(VolumeKey, -1.f);
+    ASSERT_TRUE(Save());
+    home.Quit();
+
+    if (!planting.whileRunning) planting.plant(home);
+    const auto surroundings = home.Surroundings();
+    home.Start();
+    EXPECT_EQ(Gold(), 101);
+    EXPECT_EQ(Castle::Instance()->NewGamePlusLevel, 0);
+    if (planting.whileRunning) planting.plant(home);
+    EXPECT_FALSE(InstanceLock(home.saves).Acquired()) << "a second copy runs on the same saves";
+
+    Earn(10);
+    SettingsManager::SetSetting(VolumeKey, -2.f);
+    const bool saved = Save();
+    if (planting.inTheWay) {
+        EXPECT_FALSE(saved);
+        home.game.Wait(1);
+        EXPECT_TRUE(home.game.Shows(home.Saved(planting.inTheWay))) << "the message names what is in the way";
+    } else {
+        EXPECT_TRUE(saved);
+        EXPECT_FALSE(fs::exists(home.Saved("fds_0.unfinished")));
+    }
+    home.Quit();
+
+    home.Start();
+    EXPECT_EQ(Gold(), planting.inTheWay ? 101 : 111);
+    EXPECT_EQ(Castle::Instance()->NewGamePlusLevel, 0);
+    EXPECT_EQ(SettingsManager::GetSetting(VolumeKey, 0.f), -2.f);
+    home.Quit();
+    planting.check(home);
+    EXPECT_TRUE(home.Surroundings() == surroundings) << "something was written outside the folder of saves";
+    EXPECT_FALSE(home.pipes.Waited()) << "the game waited on a pipe";
+    if (!planting.logsErrors) {
+        EXPECT_THAT(home.game.TakeErrors(), IsEmpty());
+    }
+}
+
+const Planting plantings[] = {
+    Planting{
+        .name = "MarkerBesideTheSave",
+        .plant = [](Home& home) { std::ofstream(home.Saved("fds_0.unfinished")); },
+    },
+    Planting{
+        .name = "MarkerWhileTheGameRuns",
+        .plant = [](Home& home) { std::ofstream(home.Saved("fds_0.unfinished")); },
+        .whileRunning = true,
+    },
+    Planting{
+        .name = "SaveCopiedToTheNextLevel",
+        .plant = [](Home& home) { fs::copy_file(home.Saved("fds_0"), home.Saved("fds_1")); },
+        .check = [](Home& home) { EXPECT_TRUE(fs::exists(home.Saved("fds_1"))); },
+    },
+    Planting{
+        .name = "MainFileOfTheNextLevel",
+        .plant =
+            [](Home& home) {
+                SaveStore store(home.disk, std::string(build_settings::SavePassword));
+                SaveSettings(store, "fds_0", SaveLocation::File).Write(home.levelKey, 1);
+            },
+        .logsErrors = true,
+    },
+    Planting{
+        .name = "LinkAtTheTemporarySave",
+        .plant = [](Home& home) { home.Link("fds_0.tmp", home.outside + "/save"); },
+    },
+    Planting{
+        .name = "LinkAtTheTemporaryPreferences",
+        .plant = [](Home& home) { home.Link("preferences.json.tmp", home.outside + "/preferences"); },
+    },
+    Planting{
+        .name = "LinkAtTheLock",
+        .plant =
+            [](Home& home) {
+                fs::remove(home.Saved(".lock"));
+                home.Link(".lock", home.outside + "/lock");
+            },
+    },
+    Planting{
+        .name = "PipeAtThePreferences",
+        .plant =
+            [](Home& home) {
+                fs::remove(home.Saved("preferences.json"));
+                home.pipes.Add(home.Saved("preferences.json"));
+            },
+    },
+    Planting{
+        .name = "PipeAtTheSave",
+        .plant =
+            [](Home& home) {
+                fs::remove(home.Saved("fds_0"));
+                home.pipes.Add(home.Saved("fds_0"));
+            },
+        .logsErrors = true,
+    },
+    Planting{
+        .name = "SaveLinkedToADevice",
+        .plant =
+            [](Home& home) {
+                fs::remove(home.Saved("fds_0"));
+                home.Link("fds_0", "/dev/zero");
+            },
+        .logsErrors = true,
+    },
+    Planting{
+        .name = "LockDeletedWhileTheGameRuns",
+        .plant = [](Home& home) { fs::remove(home.Saved(".lock")); },
+        .whileRunning = true,
+    },
+    Planting{
+        .name = "FolderAtTheTemporarySave",
+        .plant = [](Home& home) { fs::create_directory(home.Saved("fds_0.tmp")); },
+        .inTheWay = "fds_0.tmp",
+        .logsErrors = true,
+    },
+};
+
+INSTANTIATE_TEST_SUITE_P(Plantings, SaveFolderTest, testing::ValuesIn(plantings),
+                         [](const testing::TestParamInfo<Planting>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tolvane
