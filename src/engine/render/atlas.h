@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -31,6 +32,8 @@ public:
     void Vacate(int index) { residents_[index].texture = nullptr; }
     void MarkChanged(int index, const PixelBox& box);
     const Rect& Uv(int index) const { return residents_[index].uv; }
+    /// Changes whenever pixels that are already on the page may change. No two pages of a process share one.
+    std::uint64_t Stamp() const { return stamp_; }
 
     /// The backend's image of the page, brought up to date. It is made from the arguments when there is none yet.
     template <class Image, class... Args>
@@ -61,6 +64,7 @@ private:
     std::vector<int> skyline_;
     std::vector<Resident> residents_;
     bool changed_ = false;
+    std::uint64_t stamp_;
     std::unique_ptr<PageImage> image_;
 };
 

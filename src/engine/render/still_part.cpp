@@ -1,0 +1,38 @@
+#include "engine/render/still_part.h"
+
+#include <algorithm>
+#include <span>
+
+#include "engine/render/atlas.h"
+
+namespace engine {
+
+StillPart::Use StillPart::Next(const DrawList& list, float scale) {
+    const auto batches = std::span(list.batches).first(list.stillBatches);
+    const auto indices =
+        std::span(list.indices).first(batches.empty() ? 0 : batches.back().firstIndex + batches.back().indexCount);
+    const auto points = std::span(list.points).first(list.stillPoints);
+    const auto stamp = [](const DrawList::Batch& batch) { return batch.page->Stamp(); };
+    // A moving map differs in its first points, so the comparison is short when the part is not kept.
+    const bool same = !batches.empty() && screenSize_ == list.screenSize && scale_ == scale &&
+                      background_ == list.background && std::ranges::equal(points, points_) &&
+                      std::ranges::equal(indices, indices_) && std::ranges::equal(batches, batches_) &&
+                      std::ranges::equal(batches, stamps_, {}, stamp);
+    if (same) {
+        if (!std::exchange(kept_, true)) return Use::Record;
+        ++reuses_;
+        return Use::Reuse;
+    }
+    kept_ = false;
+    screenSize_ = list.screenSize;
+    scale_ = scale;
+    background_ = list.background;
+    points_.assign(points.begin(), points.end());
+    indices_.assign(indices.begin(), indices.end());
+    batches_.assign(batches.begin(), batches.end());
+    stamps_.clear();
+    std::ranges::transform(batches, std::back_inserter(stamps_), stamp);
+    return Use::Direct;
+}
+
+}  // namespace engine
