@@ -21,16 +21,10 @@ PixelBox Union(const PixelBox& a, const PixelBox& b) {
     return {x, y, std::max(a.x + a.width, b.x + b.width) - x, std::max(a.y + a.height, b.y + b.height) - y};
 }
 
-std::uint64_t NewStamp() {
-    // Never reset, unlike the process-wide state, since a backend may remember a stamp from an earlier launch.
-    static std::uint64_t last = 0;
-    return ++last;
-}
-
 }  // namespace
 
 AtlasPage::AtlasPage(int width, int height)
-    : width_(width), height_(height), skyline_(Columns(width)), stamp_(NewStamp()) {}
+    : width_(width), height_(height), skyline_(Columns(width)), stamp_(NewImageStamp()) {}
 
 std::optional<int> AtlasPage::Add(const Texture& texture, int level, int margin) {
     const int width = texture.Width(level), height = texture.Height(level);
@@ -56,12 +50,11 @@ std::optional<int> AtlasPage::Add(const Texture& texture, int level, int margin)
 void AtlasPage::MarkChanged(int index, const PixelBox& box) {
     residents_[index].changed = Union(residents_[index].changed, box);
     changed_ = true;
-    stamp_ = NewStamp();
 }
 
 void AtlasPage::SetImage(std::unique_ptr<PageImage> image) {
     image_ = std::move(image);
-    stamp_ = NewStamp();
+    stamp_ = NewImageStamp();
     for (Resident& resident : residents_) resident.changed = {0, 0, resident.place.width, resident.place.height};
     changed_ = true;
 }

@@ -32,7 +32,8 @@ public:
     void Vacate(int index) { residents_[index].texture = nullptr; }
     void MarkChanged(int index, const PixelBox& box);
     const Rect& Uv(int index) const { return residents_[index].uv; }
-    /// Changes whenever pixels that are already on the page may change. No two pages of a process share one.
+    /// Changes when the backend's image is replaced. No two pages share one. A resident's own pixels change only
+    /// with its texture's stamp.
     std::uint64_t Stamp() const { return stamp_; }
 
     /// The backend's image of the page, brought up to date. It is made from the arguments when there is none yet.

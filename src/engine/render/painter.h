@@ -51,6 +51,8 @@ struct DrawList {
     /// drawn for as long as they stay the same from frame to frame.
     int stillBatches = 0;
     int stillPoints = 0;
+    /// Those of the writable textures that the still part shows.
+    std::vector<std::uint64_t> stillStamps;
 };
 
 /// What a renderer draws with. Shapes are given in the renderer's local space; whoever calls Draw has set the fields
@@ -85,7 +87,8 @@ public:
     void DrawLine(Vec2 from, Vec2 to, float pixelsWide, Color color);
     void DrawCircleOutline(Vec2 center, float radius, float pixelsWide, Color color);
 
-    /// Makes what has been drawn so far the list's still part. What follows goes into batches of its own.
+    /// What is drawn from here to EndStillPart is the list's still part. What follows goes into batches of its own.
+    void BeginStillPart() { inStillPart_ = true; }
     void EndStillPart();
 
 private:
@@ -99,6 +102,7 @@ private:
     DrawList& list_;
     /// Where the current texture lies on its page.
     Rect pageUv_;
+    bool inStillPart_ = false;
 };
 
 }  // namespace engine

@@ -89,19 +89,16 @@ void Renderer::DrawMap(Painter& painter) {
         return std::tie(a->sortingLayer, a->sortingOrder, a->enabledAs_) <
                std::tie(b->sortingLayer, b->sortingOrder, b->enabledAs_);
     });
-    // The still part is as long as the run of still renderers at the back.
-    bool inStillPart = DrawSavingsEnabled;
+    // The still part is the run of still renderers at the back.
+    if (DrawSavingsEnabled) painter.BeginStillPart();
     for (Renderer* renderer : shown) {
-        if (inStillPart && !renderer->still) {
-            painter.EndStillPart();
-            inStillPart = false;
-        }
+        if (!renderer->still) painter.EndStillPart();
         Painter own = painter;
         own.transform = toScreen * renderer->GetObject().LocalToWorld();
         own.tint = painter.tint * renderer->color;
         Log::Guarded([&] { renderer->Draw(own); });
     }
-    if (inStillPart) painter.EndStillPart();
+    painter.EndStillPart();
 }
 
 Rect SpriteRenderer::LocalBounds() const {

@@ -17,7 +17,7 @@ StillPart::Use StillPart::Next(const DrawList& list, float scale) {
     const bool same = !batches.empty() && screenSize_ == list.screenSize && scale_ == scale &&
                       background_ == list.background && std::ranges::equal(points, points_) &&
                       std::ranges::equal(indices, indices_) && std::ranges::equal(batches, batches_) &&
-                      std::ranges::equal(batches, stamps_, {}, stamp);
+                      std::ranges::equal(batches, pageStamps_, {}, stamp) && list.stillStamps == textureStamps_;
     if (same) {
         if (!std::exchange(kept_, true)) return Use::Record;
         ++reuses_;
@@ -30,8 +30,9 @@ StillPart::Use StillPart::Next(const DrawList& list, float scale) {
     points_.assign(points.begin(), points.end());
     indices_.assign(indices.begin(), indices.end());
     batches_.assign(batches.begin(), batches.end());
-    stamps_.clear();
-    std::ranges::transform(batches, std::back_inserter(stamps_), stamp);
+    pageStamps_.clear();
+    std::ranges::transform(batches, std::back_inserter(pageStamps_), stamp);
+    textureStamps_ = list.stillStamps;
     return Use::Direct;
 }
 

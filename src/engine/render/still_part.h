@@ -35,7 +35,8 @@ private:
     std::vector<int> indices_;
     std::vector<DrawList::Batch> batches_;
     /// Of each batch's page.
-    std::vector<std::uint64_t> stamps_;
+    std::vector<std::uint64_t> pageStamps_;
+    std::vector<std::uint64_t> textureStamps_;
     bool kept_ = false;
     int reuses_ = 0;
 };

@@ -74,15 +74,17 @@ TEST_F(PainterTest, AFullAtlasStartsAfreshAndStillShowsWhatIsDrawn) {
 }
 
 TEST_F(PainterTest, AKeptStillPartIsCopiedUntilItOrItsPicturesChange) {
-    Texture ground(4, 4, Texture::Page::Shared);
+    Texture ground(4, 4, Texture::Page::Shared), square(2, 2, Texture::Page::Shared);
     Fill(ground, {255, 0, 0, 255});
     Bitmap::Kept kept;
-    // The ground fills the left half, and a blue square stands on it.
+    // The ground fills the left half, and a square that is filmed anew each frame, as a figure is, stands on it.
     const auto frame = [&](float groundX, float squareY) {
+        Fill(square, {0, 0, 255, 255});
         Painter next(list, {100, 100});
+        next.BeginStillPart();
         next.DrawQuad(&ground, {{groundX, 0}, {groundX + 50, 100}}, Whole);
         next.EndStillPart();
-        next.FillRect({{20, squareY}, {30, squareY + 10}}, Blue);
+        next.DrawQuad(&square, {{20, squareY}, {30, squareY + 10}}, Whole);
         const Bitmap keeping(list, &kept), whole(list);
         for (int at = 0; at < 100 * 100; ++at) {
             EXPECT_EQ(Rgb(keeping.At(at % 100, at / 100)), Rgb(whole.At(at % 100, at / 100)))
