@@ -85,7 +85,8 @@ TEST_F(PainterTest, AKeptStillPartIsCopiedUntilItOrItsPicturesChange) {
         next.DrawQuad(&ground, {{groundX, 0}, {groundX + 50, 100}}, Whole);
         next.EndStillPart();
         next.DrawQuad(&square, {{20, squareY}, {30, squareY + 10}}, Whole);
-        const Bitmap keeping(list, &kept), whole(list);
+        Bitmap keeping(list, &kept);
+        const Bitmap whole(list);
         for (int at = 0; at < 100 * 100; ++at) {
             EXPECT_EQ(Rgb(keeping.At(at % 100, at / 100)), Rgb(whole.At(at % 100, at / 100)))
                 << at % 100 << ", " << at / 100;
