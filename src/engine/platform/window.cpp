@@ -1,6 +1,7 @@
 #include "engine/platform/window.h"
 
 #include <cstdlib>
+#include <span>
 #include <stdexcept>
 
 #include <SDL.h>
@@ -85,8 +86,10 @@ Window::Window(const Settings& settings)
     : video_(settings.applicationId),
       window_(OpenWindow(settings), SDL_DestroyWindow),
       renderer_(SDL_CreateRenderer(window_.get(), -1, 0), SDL_DestroyRenderer),
-      smallTarget_(nullptr, SDL_DestroyTexture) {
+      smallTarget_(nullptr, SDL_DestroyTexture),
+      stillTarget_(nullptr, SDL_DestroyTexture) {
     if (!renderer_) ThrowNoDisplay(SDL_GetError());
+    targetsWork_ = SDL_RenderTargetSupported(renderer_.get());
     if (const Sprite* icon = Sprite::Get(settings.iconSprite)) SetIcon(*icon);
     SDL_ShowWindow(window_.get());
 }
@@ -135,14 +138,14 @@ void Window::SetTextInputArea(const Rect& area) {
 void Window::Present(const DrawList& list, float resolutionScale) {
     SDL_Renderer* renderer = renderer_.get();
     if (resolutionScale >= 1) smallTarget_.reset();
-    if (SDL_Texture* target =
-            resolutionScale < 1 ? SmallTarget(glm::floor(list.screenSize * resolutionScale)) : nullptr) {
+    const Vec2 smallSize = glm::floor(list.screenSize * resolutionScale);
+    if (SDL_Texture* target = resolutionScale < 1 ? SmallTarget(smallSize) : nullptr) {
         SDL_SetRenderTarget(renderer, target);
-        Render(list, resolutionScale);
+        Render(list, resolutionScale, smallSize);
         SDL_SetRenderTarget(renderer, nullptr);
         SDL_RenderCopy(renderer, target, nullptr, nullptr);
     } else {
-        Render(list, 1);
+        Render(list, 1, list.screenSize);
     }
     SDL_RenderPresent(renderer);
     // Answers the desktop, even while nobody reads the events.
@@ -158,7 +161,20 @@ SDL_Texture* Window::SmallTarget(Vec2 size) {
     return smallTarget_.get();
 }
 
-void Window::Render(const DrawList& list, float scale) {
+SDL_Texture* Window::StillTarget(Vec2 size) {
+    if (targetsWork_ && (!stillTarget_ || size != stillTargetSize_)) {
+        stillTarget_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                             RoundToInt(size.x), RoundToInt(size.y)));
+        stillTargetSize_ = size;
+        targetsWork_ = stillTarget_ != nullptr;
+        // It is opaque, and copied pixel for pixel over the whole frame.
+        SDL_SetTextureBlendMode(stillTarget_.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(stillTarget_.get(), SDL_ScaleModeNearest);
+    }
+    return targetsWork_ ? stillTarget_.get() : nullptr;
+}
+
+void Window::Render(const DrawList& list, float scale, Vec2 targetSize) {
     SDL_Renderer* renderer = renderer_.get();
     static std::vector<SDL_Vertex> vertices;
     vertices.clear();
@@ -171,20 +187,46 @@ void Window::Render(const DrawList& list, float scale) {
     for (const DrawList::Batch& batch : list.batches) batch.page->Sync<VideoImage>(renderer);
 
     const Color background = list.background * 255;
-    SDL_SetRenderDrawColor(renderer, SaturatingCast<Uint8>(background.r), SaturatingCast<Uint8>(background.g),
-                           SaturatingCast<Uint8>(background.b), SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(renderer);
-    for (const DrawList::Batch& batch : list.batches) {
-        const PixelBox box = list.ClipBox(batch, scale);
-        SDL_Texture* texture = batch.page->Sync<VideoImage>(renderer).Get();
-        if (!texture || box.width <= 0 || box.height <= 0 || batch.indexCount == 0) continue;
-        const SDL_Rect clip{box.x, box.y, box.width, box.height};
-        SDL_RenderSetClipRect(renderer, &clip);
-        SDL_SetTextureBlendMode(texture, batch.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-        SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
-                           &list.indices[batch.firstIndex], batch.indexCount);
+    const auto clear = [&] {
+        SDL_SetRenderDrawColor(renderer, SaturatingCast<Uint8>(background.r), SaturatingCast<Uint8>(background.g),
+                               SaturatingCast<Uint8>(background.b), SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(renderer);
+    };
+    const auto draw = [&](int from, int to) {
+        for (const DrawList::Batch& batch : std::span(list.batches).subspan(from, to - from)) {
+            const PixelBox box = list.ClipBox(batch, scale);
+            SDL_Texture* texture = batch.page->Sync<VideoImage>(renderer).Get();
+            if (!texture || box.width <= 0 || box.height <= 0 || batch.indexCount == 0) continue;
+            const SDL_Rect clip{box.x, box.y, box.width, box.height};
+            SDL_RenderSetClipRect(renderer, &clip);
+            SDL_SetTextureBlendMode(texture,
+                                    batch.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+            SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
+                               &list.indices[batch.firstIndex], batch.indexCount);
+        }
+        SDL_RenderSetClipRect(renderer, nullptr);
+    };
+
+    const StillPart::Use use = still_.Next(list, scale);
+    SDL_Texture* kept = use == StillPart::Use::Direct ? nullptr : StillTarget(targetSize);
+    if (kept && use == StillPart::Use::Record) {
+        SDL_Texture* frame = SDL_GetRenderTarget(renderer);
+        if (SDL_SetRenderTarget(renderer, kept) == 0) {
+            clear();
+            draw(0, list.stillBatches);
+        } else {
+            targetsWork_ = false;
+            kept = nullptr;
+        }
+        SDL_SetRenderTarget(renderer, frame);
     }
-    SDL_RenderSetClipRect(renderer, nullptr);
+    if (kept) {
+        SDL_RenderCopy(renderer, kept, nullptr, nullptr);
+    } else {
+        if (use != StillPart::Use::Direct) still_.Forget();
+        clear();
+    }
+    draw(kept ? list.stillBatches : 0, static_cast<int>(list.batches.size()));
 }
 
 std::string Window::ClipboardText() const {

@@ -5,6 +5,7 @@
 
 #include "engine/platform/device.h"
 #include "engine/render/painter.h"
+#include "engine/render/still_part.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -56,13 +57,20 @@ private:
     void SetIcon(const Sprite& icon);
     /// Null when the device cannot draw to a texture.
     SDL_Texture* SmallTarget(Vec2 size);
-    void Render(const DrawList& list, float scale);
+    /// The picture of the still part, as large as the target that the frame is drawn into; null when the device cannot
+    /// draw to a texture.
+    SDL_Texture* StillTarget(Vec2 size);
+    void Render(const DrawList& list, float scale, Vec2 targetSize);
 
     Video video_;
     Owned<SDL_Window> window_;
     Owned<SDL_Renderer> renderer_;
     Owned<SDL_Texture> smallTarget_;
     Vec2 smallTargetSize_{0, 0};
+    Owned<SDL_Texture> stillTarget_;
+    Vec2 stillTargetSize_{0, 0};
+    StillPart still_;
+    bool targetsWork_;
 };
 
 }  // namespace engine

@@ -23,7 +23,8 @@ PixelBox Union(const PixelBox& a, const PixelBox& b) {
 
 }  // namespace
 
-AtlasPage::AtlasPage(int width, int height) : width_(width), height_(height), skyline_(Columns(width)) {}
+AtlasPage::AtlasPage(int width, int height)
+    : width_(width), height_(height), skyline_(Columns(width)), stamp_(NewImageStamp()) {}
 
 std::optional<int> AtlasPage::Add(const Texture& texture, int level, int margin) {
     const int width = texture.Width(level), height = texture.Height(level);
@@ -53,6 +54,7 @@ void AtlasPage::MarkChanged(int index, const PixelBox& box) {
 
 void AtlasPage::SetImage(std::unique_ptr<PageImage> image) {
     image_ = std::move(image);
+    stamp_ = NewImageStamp();
     for (Resident& resident : residents_) resident.changed = {0, 0, resident.place.width, resident.place.height};
     changed_ = true;
 }

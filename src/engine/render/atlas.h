@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -31,6 +32,9 @@ public:
     void Vacate(int index) { residents_[index].texture = nullptr; }
     void MarkChanged(int index, const PixelBox& box);
     const Rect& Uv(int index) const { return residents_[index].uv; }
+    /// Changes when the backend's image is replaced. No two pages share one. A resident's own pixels change only
+    /// with its texture's stamp.
+    std::uint64_t Stamp() const { return stamp_; }
 
     /// The backend's image of the page, brought up to date. It is made from the arguments when there is none yet.
     template <class Image, class... Args>
@@ -61,6 +65,7 @@ private:
     std::vector<int> skyline_;
     std::vector<Resident> residents_;
     bool changed_ = false;
+    std::uint64_t stamp_;
     std::unique_ptr<PageImage> image_;
 };
 

@@ -54,11 +54,21 @@ private:
 
 }  // namespace
 
-Bitmap::Bitmap(const DrawList& list)
+Bitmap::Bitmap(const DrawList& list, Kept* kept)
     : width_(RoundToInt(list.screenSize.x)),
       height_(RoundToInt(list.screenSize.y)),
       pixels_(static_cast<std::size_t>(width_) * height_, Opaque(ChannelsOf(list.background) * 255.0f)) {
-    for (const DrawList::Batch& batch : list.batches) Render(list, batch);
+    for (const DrawList::Batch& batch : list.batches) batch.page->Sync<MemoryImage>();
+    const StillPart::Use use = kept ? kept->still.Next(list, 1) : StillPart::Use::Direct;
+    auto batch = list.batches.begin();
+    if (use == StillPart::Use::Record) {
+        for (; batch != list.batches.begin() + list.stillBatches; ++batch) Render(list, *batch);
+        kept->pixels = pixels_;
+    } else if (use == StillPart::Use::Reuse) {
+        pixels_ = kept->pixels;
+        batch += list.stillBatches;
+    }
+    for (; batch != list.batches.end(); ++batch) Render(list, *batch);
 }
 
 void Bitmap::Render(const DrawList& list, const DrawList::Batch& batch) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/painter.h"
+#include "engine/render/still_part.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -12,7 +13,14 @@ namespace engine {
 /// which SDL's own software renderer does not do for triangles.
 class Bitmap {
 public:
-    explicit Bitmap(const DrawList& list);
+    /// What a run of frames keeps from one to the next, so that their still part is drawn once, as a window draws it.
+    struct Kept {
+        StillPart still;
+        std::vector<Pixel> pixels;
+    };
+
+    /// With `kept`, the still part may be the one that earlier frames drew.
+    explicit Bitmap(const DrawList& list, Kept* kept = nullptr);
 
     int Width() const { return width_; }
     int Height() const { return height_; }

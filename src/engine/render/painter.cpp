@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "engine/render/atlas.h"
 
@@ -71,6 +72,9 @@ Painter::Painter(DrawList& list, Vec2 screenSize) : clip{{0, 0}, screenSize}, li
     list.points.clear();
     list.indices.clear();
     list.batches.clear();
+    list.stillBatches = 0;
+    list.stillPoints = 0;
+    list.stillStamps.clear();
 }
 
 void Painter::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices) {
@@ -160,12 +164,22 @@ void Painter::DrawCircleOutline(Vec2 center, float radius, float pixelsWide, Col
     for (int segment = 0; segment < Segments; ++segment) DrawLine(at(segment), at(segment + 1), pixelsWide, color);
 }
 
+void Painter::EndStillPart() {
+    if (!std::exchange(inStillPart_, false)) return;
+    list_.stillBatches = static_cast<int>(list_.batches.size());
+    list_.stillPoints = static_cast<int>(list_.points.size());
+}
+
 void Painter::Use(const Texture* texture, float scale) {
     const Texture& shown = texture ? *texture : White();
     const Atlas::Region region = Atlas::Get().Place(shown, shown.LevelFor(scale));
     pageUv_ = texture ? region.uv : Rect::FromCenter(region.uv.Center(), {0, 0});
+    if (inStillPart_ && shown.IsWritable() &&
+        (list_.stillStamps.empty() || list_.stillStamps.back() != shown.Stamp())) {
+        list_.stillStamps.push_back(shown.Stamp());
+    }
 
-    if (!list_.batches.empty()) {
+    if (std::ssize(list_.batches) > list_.stillBatches) {
         const DrawList::Batch& open = list_.batches.back();
         if (open.page == region.page && open.blend == blend && open.clip == clip) return;
     }

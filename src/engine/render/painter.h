@@ -26,6 +26,8 @@ struct DrawList {
         Vec2 position;
         std::uint8_t r, g, b, a;
         Vec2 uv;
+
+        bool operator==(const Point&) const = default;
     };
     struct Batch {
         AtlasPage* page = nullptr;
@@ -33,6 +35,8 @@ struct DrawList {
         Rect clip;
         int firstIndex = 0;
         int indexCount = 0;
+
+        bool operator==(const Batch&) const = default;
     };
 
     /// The batch's clip in the pixels of a target that is `scale` times as large as the screen.
@@ -43,6 +47,12 @@ struct DrawList {
     std::vector<Point> points;
     std::vector<int> indices;
     std::vector<Batch> batches;
+    /// The leading batches, and the points that they use, that only still renderers drew. A backend may keep them as
+    /// drawn for as long as they stay the same from frame to frame.
+    int stillBatches = 0;
+    int stillPoints = 0;
+    /// Those of the writable textures that the still part shows.
+    std::vector<std::uint64_t> stillStamps;
 };
 
 /// What a renderer draws with. Shapes are given in the renderer's local space; whoever calls Draw has set the fields
@@ -77,6 +87,10 @@ public:
     void DrawLine(Vec2 from, Vec2 to, float pixelsWide, Color color);
     void DrawCircleOutline(Vec2 center, float radius, float pixelsWide, Color color);
 
+    /// What is drawn from here to EndStillPart is the list's still part. What follows goes into batches of its own.
+    void BeginStillPart() { inStillPart_ = true; }
+    void EndStillPart();
+
 private:
     /// Makes the texture current, in the open batch or, when the page, blend or clip has changed, in a new one.
     /// `scale` is the screen pixels to one pixel of the texture.
@@ -88,6 +102,7 @@ private:
     DrawList& list_;
     /// Where the current texture lies on its page.
     Rect pageUv_;
+    bool inStillPart_ = false;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/atlas.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_savings.h"
 
 namespace engine {
 namespace {
@@ -88,12 +89,16 @@ void Renderer::DrawMap(Painter& painter) {
         return std::tie(a->sortingLayer, a->sortingOrder, a->enabledAs_) <
                std::tie(b->sortingLayer, b->sortingOrder, b->enabledAs_);
     });
+    // The still part is the run of still renderers at the back.
+    if (DrawSavingsEnabled) painter.BeginStillPart();
     for (Renderer* renderer : shown) {
+        if (!renderer->still) painter.EndStillPart();
         Painter own = painter;
         own.transform = toScreen * renderer->GetObject().LocalToWorld();
         own.tint = painter.tint * renderer->color;
         Log::Guarded([&] { renderer->Draw(own); });
     }
+    painter.EndStillPart();
 }
 
 Rect SpriteRenderer::LocalBounds() const {

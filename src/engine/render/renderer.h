@@ -19,6 +19,9 @@ public:
     Color color;
     SortingLayer sortingLayer = SortingLayer::Default;
     int sortingOrder = 0;
+    /// It draws the same while it and the camera stay put. Those at the back of the map are then drawn once, and their
+    /// picture kept from frame to frame.
+    bool still = false;
 
     /// Raised while the map is drawn, when the renderer has come on screen (true) or left it.
     Event<bool> OnVisibilityChanged;

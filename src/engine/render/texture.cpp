@@ -11,6 +11,12 @@
 
 namespace engine {
 
+std::uint64_t NewImageStamp() {
+    // Never reset, unlike the process-wide state, since a backend may remember a stamp from an earlier launch.
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 Texture::Texture(int width, int height, Page page)
     : levels_{{std::max(width, 1), std::max(height, 1)}}, page_(page), seats_(1) {}
 
@@ -41,6 +47,7 @@ void Texture::Write(int x, int y, int width, int height, std::span<const Pixel> 
     for (int row = 0; row < height; ++row) {
         std::copy_n(&pixels[static_cast<std::size_t>(row) * width], width, &pixels_[(y + row) * Width() + x]);
     }
+    stamp_ = NewImageStamp();
     if (const auto page = seats_[0].page.lock()) page->MarkChanged(seats_[0].index, {x, y, width, height});
 }
 

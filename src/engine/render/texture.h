@@ -19,6 +19,9 @@ struct PixelBox {
     int x = 0, y = 0, width = 0, height = 0;
 };
 
+/// A number that no earlier call in the process has returned, to tell one state of an image from another.
+std::uint64_t NewImageStamp();
+
 /// An image that triangles can show. It takes room on an atlas page only once it is drawn, so a run without a display
 /// pays nothing for it. Rows go from the top down, and texture coordinates stay between 0 and 1.
 class Texture {
@@ -48,6 +51,10 @@ public:
     void Write(int x, int y, int width, int height, std::span<const Pixel> pixels);
     /// A block of pixels; where it overhangs, the edge is repeated. A damaged picture is logged and reads as clear.
     std::vector<Pixel> Read(int level, const PixelBox& box) const;
+    /// A baked picture never changes.
+    bool IsWritable() const { return file_.empty(); }
+    /// Renewed by every Write.
+    std::uint64_t Stamp() const { return stamp_; }
 
 private:
     friend class Atlas;
@@ -64,6 +71,7 @@ private:
     std::vector<Level> levels_;
     std::vector<Pixel> pixels_;
     Page page_;
+    std::uint64_t stamp_ = NewImageStamp();
     mutable std::vector<Seat> seats_;
     mutable std::shared_ptr<AtlasPage> ownPage_;
 };

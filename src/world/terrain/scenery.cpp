@@ -89,6 +89,7 @@ std::vector<Prop> PlantScenery(const Landscape& landscape, std::size_t land, Cle
 
 Scenery::Scenery(const std::vector<Prop>& props) {
     sortingLayer = SortingLayer::Ground;
+    still = true;
     entries_.reserve(props.size());
     for (const Prop& prop : props) {
         const Rect area = prop.Bounds();

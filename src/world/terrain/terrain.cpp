@@ -163,6 +163,7 @@ Painting PaintTerrain(const Landscape& landscape, const Clearance& clearance) {
 
 Terrain::Terrain(const Rect& bounds, Painting painting) : bounds_(bounds), painting_(std::move(painting)) {
     sortingLayer = SortingLayer::Ground;
+    still = true;
 }
 
 }  // namespace tolvane

@@ -4,6 +4,7 @@
 #include "engine/log.h"
 #include "engine/render/animator.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_savings.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/runtime.h"
 #include "engine/time/tween.h"
@@ -13,12 +14,15 @@ namespace {
 
 using testing::ElementsAre;
 
-/// Notes its name when it is drawn.
+/// Notes its name when it is drawn, and fills its bounds.
 class Probe : public Renderer {
 public:
     explicit Probe(std::vector<std::string>& drawn) : drawn_(drawn) {}
     Rect LocalBounds() const override { return Rect().Grown(1); }
-    void Draw(Painter&) override { drawn_.push_back(GetObject().Name()); }
+    void Draw(Painter& painter) override {
+        drawn_.push_back(GetObject().Name());
+        painter.FillRect(LocalBounds(), {});
+    }
 
 private:
     std::vector<std::string>& drawn_;
@@ -62,6 +66,23 @@ TEST_F(MapTest, DrawsWhatIsInViewByLayerThenOrderThenAge) {
     renewed.SetEnabled(false);
     renewed.SetEnabled(true);
     EXPECT_THAT(DrawMap(), ElementsAre("ground", "old", "renewed", "front", "sign"));
+}
+
+TEST_F(MapTest, TheStillPartIsTheRunOfStillRenderersAtTheBack) {
+    AddProbe("ground", SortingLayer::Ground).still = true;
+    AddProbe("scenery", SortingLayer::Ground, 1).still = true;
+    AddProbe("figure");
+    AddProbe("marker", SortingLayer::Markers).still = true;
+    DrawMap();
+    EXPECT_EQ(list.stillBatches, 1);
+    EXPECT_EQ(list.stillPoints, 8);
+    ASSERT_EQ(list.batches.size(), 2u);
+    EXPECT_EQ(list.batches[1].indexCount, 12);
+
+    DrawSavingsEnabled = false;
+    DrawMap();
+    EXPECT_EQ(list.stillBatches, 0);
+    EXPECT_EQ(list.batches.size(), 1u);
 }
 
 TEST_F(MapTest, AVisibilityListenerMayHideOthers) {

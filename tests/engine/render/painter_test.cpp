@@ -73,6 +73,45 @@ TEST_F(PainterTest, AFullAtlasStartsAfreshAndStillShowsWhatIsDrawn) {
     EXPECT_EQ(Rgb(Bitmap(list).At(50, 50)), 0xff0000u);
 }
 
+TEST_F(PainterTest, AKeptStillPartIsCopiedUntilItOrItsPicturesChange) {
+    Texture ground(4, 4, Texture::Page::Shared), square(2, 2, Texture::Page::Shared);
+    Fill(ground, {255, 0, 0, 255});
+    Bitmap::Kept kept;
+    // The ground fills the left half, and a square that is filmed anew each frame, as a figure is, stands on it.
+    const auto frame = [&](float groundX, float squareY) {
+        Fill(square, {0, 0, 255, 255});
+        Painter next(list, {100, 100});
+        next.BeginStillPart();
+        next.DrawQuad(&ground, {{groundX, 0}, {groundX + 50, 100}}, Whole);
+        next.EndStillPart();
+        next.DrawQuad(&square, {{20, squareY}, {30, squareY + 10}}, Whole);
+        Bitmap keeping(list, &kept);
+        const Bitmap whole(list);
+        for (int at = 0; at < 100 * 100; ++at) {
+            EXPECT_EQ(Rgb(keeping.At(at % 100, at / 100)), Rgb(whole.At(at % 100, at / 100)))
+                << at % 100 << ", " << at / 100;
+        }
+        return keeping;
+    };
+    frame(0, 0);
+    frame(0, 10);
+    EXPECT_EQ(kept.still.Reuses(), 0);
+    const Bitmap moved = frame(0, 80);
+    EXPECT_EQ(kept.still.Reuses(), 1);
+    EXPECT_EQ(Rgb(moved.At(25, 15)), 0x0000ffu);
+    EXPECT_EQ(Rgb(moved.At(25, 95)), 0xff0000u);
+
+    Fill(ground, {0, 255, 0, 255});
+    EXPECT_EQ(Rgb(frame(0, 80).At(10, 10)), 0x00ff00u);
+    frame(0, 80);
+    frame(0, 80);
+    EXPECT_EQ(kept.still.Reuses(), 2);
+    const Bitmap shifted = frame(50, 80);
+    EXPECT_EQ(Rgb(shifted.At(10, 10)), 0u);
+    EXPECT_EQ(Rgb(shifted.At(60, 10)), 0x00ff00u);
+    EXPECT_EQ(kept.still.Reuses(), 2);
+}
+
 TEST_F(PainterTest, SlicesKeepTheirBorderAndDissolveInPatches) {
     Texture texture(12, 12);
     Fill(texture, {255, 0, 0, 255});

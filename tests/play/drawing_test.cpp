@@ -1,0 +1,155 @@
+#include <functional>
+#include <optional>
+
+#include "drive/player/hands.h"
+#include "drive/player/player.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_savings.h"
+#include "engine/scene/runtime.h"
+#include "heroes/hero/hero.h"
+#include "missions/locations/mission_location.h"
+#include "missions/travel/traveling_heroes.h"
+#include "play/game_test.h"
+#include "world/camera/pan_and_zoom.h"
+#include "world/locations/location_manager.h"
+#include "world/town/castle.h"
+
+namespace tolvane {
+namespace {
+
+/// How far a frame drawn with the savings may stray from the same frame drawn in full, in any channel of a pixel from 0
+/// to 255: a picture trimmed to what it shows is filtered over other triangles, which round a little differently.
+constexpr int MostChannelDifference = 2;
+/// The share of the pixels that may differ at all.
+constexpr double MostDifferentShare = 0.005;
+
+struct Difference {
+    int most = 0;
+    int pixels = 0;
+};
+
+Difference Compare(const Bitmap& saving, const Bitmap& whole) {
+    Difference difference;
+    for (int y = 0; y < whole.Height(); ++y) {
+        for (int x = 0; x < whole.Width(); ++x) {
+            const Pixel a = saving.At(x, y), b = whole.At(x, y);
+            const int most = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            difference.most = std::max(difference.most, most);
+            difference.pixels += most > 0;
+        }
+    }
+    return difference;
+}
+
+class DrawingTest : public GameTest {
+protected:
+    /// As the benchmarks' late save: the automatic player's game when the last area opens, with the heroes home again.
+    void PlayToLastArea() {
+        drive::Player(game).Play({drive::Goal::Kind::Area, drive::Goal::Areas - 1});
+        game.Away(TimeSpan::FromHours(12).TotalSeconds());
+        game.Restart();
+        hands.ShowMap();
+    }
+
+    static MissionLocation& NearestMission() {
+        const Vec3 castle = Castle::Instance()->GetObject().Position();
+        MissionLocation* nearest = nullptr;
+        for (Location* location : LocationManager::Instance()->GetAllLocations()) {
+            auto* mission = dynamic_cast<MissionLocation*>(location);
+            if (!mission || !mission->Unlocked() || !mission->MissionAvailable() || mission->Enemies().empty() ||
+                !mission->BuildingRequirementsFulfilled()) {
+                continue;
+            }
+            const auto distance = [&](const MissionLocation* to) {
+                return glm::distance(to->GetObject().Position(), castle);
+            };
+            if (!nearest || distance(mission) < distance(nearest)) nearest = mission;
+        }
+        if (!nearest) throw std::runtime_error("No mission can be attacked");
+        return *nearest;
+    }
+
+    void SendParty(MissionLocation& mission) {
+        hands.Select(mission);
+        hands.Press("Attack");
+        int places = Castle::Instance()->GetNumberOfHeroesThatCanBeSentOnMission();
+        for (const auto& hero : Castle::Instance()->RecruitedHeroes()) {
+            if (hero->IsEligibleForMissions() && places-- > 0) {
+                hands.Press("MissionView/Hero:" + EnumName(hero->GetHeroID()));
+            }
+        }
+        hands.Press("SendHeroes");
+        hands.ShowMap();
+    }
+
+    /// Puts the camera over the party, and holds it there.
+    void LookAtParty(const MissionLocation& mission) {
+        for (const TravelingHeroes* party : Runtime::Get().FindAll<TravelingHeroes>()) {
+            if (party->ToLocation().Get() != &mission || party->IsAtLocation()) continue;
+            PanAndZoom& camera = *PanAndZoom::Instance();
+            camera.StopFollowRoutine();
+            camera.MoveCameraTo(party->GetObject().Position());
+            game.Wait(drive::Driver::SettleSeconds);
+            EXPECT_TRUE(Camera::Main()->View().Contains(party->GetObject().Position()));
+            return;
+        }
+        ADD_FAILURE() << "No party is on its way";
+    }
+
+    drive::Hands hands{game};
+};
+
+// Frames are drawn as the window draws them, the ground from the picture that the frames before kept, and the last is
+// drawn again in full.
+TEST_F(DrawingTest, TheSavingsLeaveEveryMapViewAsItIsDrawnInFull) {
+    MissionLocation* mission = nullptr;
+    const std::pair<std::string_view, std::function<void()>> views[] = {
+        {"a new game", [] {}},
+        {"a new game with the castle's menu", [&] { game.Tap("Castle"); }},
+        {"a new game zoomed out", [&] { hands.ShowMap(), game.Pinch(-2000); }},
+        {"the late save zoomed out", [&] { PlayToLastArea(), game.Pinch(-2000); }},
+        {"a party on the road",
+         [&] {
+             mission = &NearestMission();
+             SendParty(*mission);
+             game.Pinch(600);
+             game.Wait(2);
+             LookAtParty(*mission);
+         }},
+        {"a battle",
+         [&] {
+             EXPECT_TRUE(game.WaitUntil([&] { return mission->IsShowingDisplayBattle(); }));
+             game.GoTo(EnumName(mission->locationID));
+         }},
+        {"a battle under the summary", [&] { game.Tap("Summary"); }},
+        {"a battle zoomed in", [&] { hands.TryPress("CloseSummary"), game.Pinch(2000); }},
+        {"a battle sideways",
+         [&] {
+             game.Resize({1280, 720});
+         }},
+    };
+    for (const auto& [view, arrange] : views) {
+        SCOPED_TRACE(view);
+        arrange();
+        Bitmap::Kept kept;
+        std::optional<Bitmap> saving;
+        int reuses = 0;
+        for (int frame = 0; frame < 4; ++frame) {
+            reuses = kept.still.Reuses();
+            game.Frame();
+            saving.emplace(game.Draw(), &kept);
+        }
+        EXPECT_EQ(kept.still.Reuses(), reuses + 1) << "The last frame did not copy the kept ground";
+
+        DrawSavingsEnabled = false;
+        const Bitmap whole(game.Draw());
+        DrawSavingsEnabled = true;
+        const Difference difference = Compare(*saving, whole);
+        EXPECT_LE(difference.most, MostChannelDifference);
+        EXPECT_LE(difference.pixels, MostDifferentShare * whole.Width() * whole.Height());
+    }
+}
+
+}  // namespace
+}  // namespace tolvane
