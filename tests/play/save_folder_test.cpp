@@ -132,6 +132,8 @@ struct Planting {
     bool whileRunning = false;
     /// What keeps the game from saving, which the player is to be told of.
     const char* inTheWay = nullptr;
+    /// What is in the way is met once the save is stored.
+    bool storedBefore = false;
     bool logsErrors = false;
     std::function<void(Home&)> check = [](Home&) {};
 };
@@ -179,7 +181,7 @@ TEST_P(SaveFolderTest, WhatIsPlantedBesideASaveCostsNoProgressAndIsNeverWrittenT
     home.Quit();
 
     home.Start();
-    EXPECT_EQ(Gold(), planting.inTheWay ? 101 : 111);
+    EXPECT_EQ(Gold(), planting.inTheWay && !planting.storedBefore ? 101 : 111);
     EXPECT_EQ(Castle::Instance()->NewGamePlusLevel, 0);
     EXPECT_EQ(SettingsManager::GetSetting(VolumeKey, 0.f), -2.f);
     home.Quit();
@@ -266,6 +268,13 @@ const Planting plantings[] = {
         .name = "FolderAtTheTemporarySave",
         .plant = [](Home& home) { fs::create_directory(home.Saved("fds_0.tmp")); },
         .inTheWay = "fds_0.tmp",
+        .logsErrors = true,
+    },
+    Planting{
+        .name = "FolderAtTheMarker",
+        .plant = [](Home& home) { fs::create_directory(home.Saved("fds_0.unfinished")); },
+        .inTheWay = "fds_0.unfinished",
+        .storedBefore = true,
         .logsErrors = true,
     },
 };

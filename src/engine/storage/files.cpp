@@ -89,7 +89,10 @@ void DiskFiles::Write(const std::string& name, std::string_view bytes) {
 
 void DiskFiles::Delete(const std::string& name) {
     const std::string path = PathOf(name);
-    if (unlink(path.c_str()) != 0 && errno != ENOENT) ThrowSystemError("delete", path);
+    if (unlink(path.c_str()) != 0 && errno != ENOENT) {
+        ThrowIfInTheWay(path);
+        ThrowSystemError("delete", path);
+    }
 }
 
 bool MemoryFiles::Exists(const std::string& name) {

@@ -15,7 +15,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// A file could not be written because something else, that is not to be removed, holds a path that it needs.
+/// A file could not be written or deleted because something else, that is not to be removed, holds a path that it
+/// needs.
 class PathInTheWay : public StorageError {
 public:
     PathInTheWay(std::string path, std::string_view reason);
