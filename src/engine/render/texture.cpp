@@ -14,8 +14,12 @@ namespace engine {
 Texture::Texture(int width, int height, Page page)
     : levels_{{std::max(width, 1), std::max(height, 1)}}, page_(page), seats_(1) {}
 
-Texture::Texture(std::string file, std::vector<Level> levels)
-    : file_(std::move(file)), levels_(std::move(levels)), page_(Page::Shared), seats_(levels_.size()) {}
+Texture::Texture(std::string file, std::vector<Level> levels, std::vector<Rect> visible)
+    : file_(std::move(file)),
+      levels_(std::move(levels)),
+      visible_(std::move(visible)),
+      page_(Page::Shared),
+      seats_(levels_.size()) {}
 
 Texture::~Texture() {
     for (const Seat& seat : seats_) {
