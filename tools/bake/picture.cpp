@@ -306,6 +306,7 @@ std::string Bake(const std::string& svg) {
     std::string levels;
     int firstColumns = 0, firstRows = 0;
     std::vector<bool> shown;
+    bool opaque = true;
     for (const double scale : Scales) {
         if (std::max(width, height) * scale > LongestSide) continue;
         const int columns = std::max(static_cast<int>(std::lround(width * scale)), 1);
@@ -316,6 +317,7 @@ std::string Bake(const std::string& svg) {
         }
         const std::vector<std::uint8_t> pixels = Rasterize(handle.get(), {0, 0, width, height}, columns, rows);
         MarkShown(pixels, columns, rows, shown, firstColumns, firstRows);
+        for (std::size_t alpha = 3; alpha < pixels.size() && opaque; alpha += 4) opaque = pixels[alpha] == 255;
         const std::string packed = Deflate(pixels);
         line += fmt::format(" {} {} {}", columns, rows, packed.size());
         levels += packed;
@@ -323,6 +325,7 @@ std::string Bake(const std::string& svg) {
     const std::vector<Box> visible = VisibleBoxes(shown, firstColumns, firstRows);
     line += fmt::format(" visible {}", visible.size());
     for (const Box& box : visible) line += fmt::format(" {} {} {} {}", box.left, box.top, box.right, box.bottom);
+    if (opaque) line += " opaque";
     return line + '\n' + levels;
 }
 

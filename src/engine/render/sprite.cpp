@@ -112,11 +112,12 @@ Pictures ReadIndex(const std::string& folder) {
         }
         if (levels.empty()) continue;
         std::vector<Rect> visible = ReadVisibleParts(fields, levels.front());
+        const bool opaque = !visible.empty() && fields.Skip("opaque");
 
         sprite.name = name;
         Picture& picture = pictures[sprite.name];
-        picture.texture =
-            std::make_unique<Texture>((folder + "/pictures/").append(file), std::move(levels), std::move(visible));
+        picture.texture = std::make_unique<Texture>((folder + "/pictures/").append(file), std::move(levels),
+                                                    std::move(visible), opaque);
         picture.sprite = std::move(sprite);
         picture.sprite.texture = picture.texture.get();
     }

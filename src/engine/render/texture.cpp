@@ -14,10 +14,11 @@ namespace engine {
 Texture::Texture(int width, int height, Page page)
     : levels_{{std::max(width, 1), std::max(height, 1)}}, page_(page), seats_(1) {}
 
-Texture::Texture(std::string file, std::vector<Level> levels, std::vector<Rect> visible)
+Texture::Texture(std::string file, std::vector<Level> levels, std::vector<Rect> visible, bool opaque)
     : file_(std::move(file)),
       levels_(std::move(levels)),
       visible_(std::move(visible)),
+      opaque_(opaque),
       page_(Page::Shared),
       seats_(levels_.size()) {}
 

@@ -37,8 +37,8 @@ public:
     /// Transparent until it is written to.
     Texture(int width, int height, Page page = Page::Own);
     /// A baked picture with its levels from the largest down. `visible` holds every part of it that any level shows,
-    /// in texture coordinates; empty when all of it may show.
-    Texture(std::string file, std::vector<Level> levels, std::vector<Rect> visible = {});
+    /// in texture coordinates; empty when all of it may show. `opaque` when every pixel of every level is.
+    Texture(std::string file, std::vector<Level> levels, std::vector<Rect> visible = {}, bool opaque = false);
     Texture(const Texture&) = delete;
     ~Texture();
 
@@ -48,6 +48,8 @@ public:
     int LevelFor(float scale) const;
     /// Outside these boxes every level is clear, even where filtering reaches. Empty when that is not known.
     std::span<const Rect> VisibleParts() const { return visible_; }
+    /// Known to hide whatever it is drawn over, with the alpha blend.
+    bool IsOpaque() const { return opaque_; }
 
     /// Replaces a block of width × height pixels. Throws when it does not lie inside a texture made for writing.
     void Write(int x, int y, int width, int height, std::span<const Pixel> pixels);
@@ -68,6 +70,7 @@ private:
     std::string file_;
     std::vector<Level> levels_;
     std::vector<Rect> visible_;
+    bool opaque_ = false;
     std::vector<Pixel> pixels_;
     Page page_;
     mutable std::vector<Seat> seats_;
