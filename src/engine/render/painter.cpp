@@ -101,9 +101,29 @@ void Painter::DrawTriangles(const Texture* texture, std::span<const Vertex> vert
         const float texels = glm::length((to.uv - from.uv) * SizeOf(*texture));
         if (texels > 0) scale = std::max(scale, glm::length(to.position - from.position) / texels);
     }
+    if (!DrawSavingsEnabled) {
+        Use(texture, scale * PixelsPerUnit());
+        AddIndices(indices);
+        for (const Vertex& vertex : vertices) AddPoint(vertex.position, vertex.color, vertex.uv);
+        return;
+    }
+    // Triangles wholly outside the clip are left out.
+    static std::vector<Vec2> corners;
+    static std::vector<int> kept;
+    corners.clear();
+    kept.clear();
+    for (const Vertex& vertex : vertices) corners.push_back(transform * vertex.position);
+    for (std::size_t first = 0; first + 3 <= indices.size(); first += 3) {
+        const Vec2 &a = corners[indices[first]], &b = corners[indices[first + 1]], &c = corners[indices[first + 2]];
+        if (Rect{glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))}.Overlaps(clip)) {
+            kept.insert(kept.end(), indices.begin() + first, indices.begin() + first + 3);
+        }
+    }
+    if (kept.empty()) return;
     Use(texture, scale * PixelsPerUnit());
-    AddIndices(indices);
-    for (const Vertex& vertex : vertices) AddPoint(vertex.position, vertex.color, vertex.uv);
+    AddIndices(kept);
+    for (std::size_t at = 0; at < vertices.size(); ++at)
+        AddScreenPoint(corners[at], vertices[at].color, vertices[at].uv);
 }
 
 void Painter::DrawQuad(const Texture* texture, const Rect& area, const Rect& uv, Color color) {
@@ -238,8 +258,12 @@ void Painter::AddIndices(std::span<const int> indices) {
 }
 
 void Painter::AddPoint(Vec2 position, Color color, Vec2 uv) {
+    AddScreenPoint(transform * position, color, uv);
+}
+
+void Painter::AddScreenPoint(Vec2 position, Color color, Vec2 uv) {
     const Color tinted = color * tint;
-    list_.points.push_back({transform * position,
+    list_.points.push_back({position,
                             ToByte(tinted.r),
                             ToByte(tinted.g),
                             ToByte(tinted.b),
