@@ -52,9 +52,11 @@ struct TreePainter {
     }
 };
 
-/// Searches a canvas for a picture that hides the whole screen. Only boxes that span the screen are searched: a
-/// picture under a smaller one that still covers it is missed, which costs only the saving.
+/// Searches a canvas for a picture that hides the whole screen. Only boxes that span the screen are searched, and only
+/// near the canvas, where covers stand, so that a frame pays little for the search; a cover that is missed costs only
+/// the saving.
 struct CoverSearch {
+    static constexpr int Depth = 3;
     Vec2 screen;
 
     bool Spans(const Rect& area) const {
@@ -72,7 +74,7 @@ struct CoverSearch {
         return image.blend == BlendMode::Alpha && image.dissolve <= 0 && (sliced || image.fit != Image::Fit::Inside);
     }
 
-    bool Find(const SceneObject& object, const Affine& toScreen) const {
+    bool Find(const SceneObject& object, const Affine& toScreen, int depth = 0) const {
         const CanvasGroup* group = GroupOf(object);
         const RectTransform* box = object.GetRect();
         if (!object.IsActiveSelf() || (group && group->alpha < 1) || (box && box->drawnScale != 1)) return false;
@@ -85,7 +87,9 @@ struct CoverSearch {
                 if (image && Hides(*image)) return true;
             }
         }
-        return std::ranges::any_of(object.Children(), [&](const SceneObject* child) { return Find(*child, toScreen); });
+        return depth < Depth && std::ranges::any_of(object.Children(), [&](const SceneObject* child) {
+                   return Find(*child, toScreen, depth + 1);
+               });
     }
 };
 

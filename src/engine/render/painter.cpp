@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
+#include <numeric>
 
 #include "engine/render/atlas.h"
 #include "engine/render/draw_savings.h"
@@ -107,23 +109,35 @@ void Painter::DrawTriangles(const Texture* texture, std::span<const Vertex> vert
         for (const Vertex& vertex : vertices) AddPoint(vertex.position, vertex.color, vertex.uv);
         return;
     }
-    // Triangles wholly outside the clip are left out.
+    // Triangles wholly outside the clip are left out; they are sought only when the whole is not inside it.
     static std::vector<Vec2> corners;
     static std::vector<int> kept;
     corners.clear();
-    kept.clear();
-    for (const Vertex& vertex : vertices) corners.push_back(transform * vertex.position);
-    for (std::size_t first = 0; first + 3 <= indices.size(); first += 3) {
-        const Vec2 &a = corners[indices[first]], &b = corners[indices[first + 1]], &c = corners[indices[first + 2]];
-        if (Rect{glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))}.Overlaps(clip)) {
-            kept.insert(kept.end(), indices.begin() + first, indices.begin() + first + 3);
-        }
+    Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vertex& vertex : vertices) {
+        corners.push_back(transform * vertex.position);
+        bounds = {glm::min(bounds.min, corners.back()), glm::max(bounds.max, corners.back())};
     }
-    if (kept.empty()) return;
+    std::span<const int> shown = indices;
+    if (!clip.Contains(bounds.min) || !clip.Contains(bounds.max)) {
+        kept.clear();
+        for (std::size_t first = 0; first + 3 <= indices.size(); first += 3) {
+            const int a = indices[first], b = indices[first + 1], c = indices[first + 2];
+            const Rect box{glm::min(corners[a], glm::min(corners[b], corners[c])),
+                           glm::max(corners[a], glm::max(corners[b], corners[c]))};
+            if (!box.Overlaps(clip)) continue;
+            kept.push_back(a);
+            kept.push_back(b);
+            kept.push_back(c);
+        }
+        if (kept.empty()) return;
+        shown = kept;
+    }
     Use(texture, scale * PixelsPerUnit());
-    AddIndices(kept);
-    for (std::size_t at = 0; at < vertices.size(); ++at)
+    AddIndices(shown);
+    for (std::size_t at = 0; at < vertices.size(); ++at) {
         AddScreenPoint(corners[at], vertices[at].color, vertices[at].uv);
+    }
 }
 
 void Painter::DrawQuad(const Texture* texture, const Rect& area, const Rect& uv, Color color) {
@@ -134,12 +148,22 @@ void Painter::DrawQuad(const Texture* texture, const Rect& area, const Rect& uv,
         const Vec2 stretch = glm::abs(area.Size() / (uv.Size() * SizeOf(*texture)));
         scale = std::max(stretch.x * PixelsPerUnit(), stretch.y * glm::length(transform.yAxis));
     }
-    const std::span<const Rect> parts =
-        texture && DrawSavingsEnabled ? texture->VisibleParts() : std::span<const Rect>();
+    std::span<const Rect> parts = texture && DrawSavingsEnabled ? texture->VisibleParts() : std::span<const Rect>();
     if (parts.empty() || uv.min.x == uv.max.x || uv.min.y == uv.max.y) {
         Use(texture, scale);
         AddQuad(area, uv, color);
         return;
+    }
+    // On a small quad the pixels that the parts would spare cost less than their corners: it is cut to the box
+    // around them all.
+    constexpr float LeastPixelsToCut = 80 * 80;
+    const Rect onScreen = transform * area;
+    const bool inside = clip.Contains(onScreen.min) && clip.Contains(onScreen.max);
+    Rect around;
+    if (parts.size() > 1 && onScreen.Width() * onScreen.Height() < LeastPixelsToCut) {
+        around = std::accumulate(parts.begin() + 1, parts.end(), parts.front(),
+                                 [](const Rect& sum, const Rect& part) { return sum.Union(part); });
+        parts = {&around, 1};
     }
     // Only the visible parts of the picture, where they fall in the area and the clip. Each is cut from the area
     // where the whole quad would have shown it, so that it is filtered alike.
@@ -150,7 +174,7 @@ void Painter::DrawQuad(const Texture* texture, const Rect& area, const Rect& uv,
         if (across.x >= across.y || up.x >= up.y) continue;
         const Rect piece{{Along(area.min.x, area.max.x, across.x), Along(area.min.y, area.max.y, up.x)},
                          {Along(area.min.x, area.max.x, across.y), Along(area.min.y, area.max.y, up.y)}};
-        if (!(transform * piece).Overlaps(clip)) continue;
+        if (!inside && !(transform * piece).Overlaps(clip)) continue;
         const Rect pieceUv{{Along(uv.min.x, uv.max.x, across.x), Along(uv.max.y, uv.min.y, up.y)},
                            {Along(uv.min.x, uv.max.x, across.y), Along(uv.max.y, uv.min.y, up.x)}};
         if (!std::exchange(used, true)) Use(texture, scale);
