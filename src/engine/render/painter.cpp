@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
-#include <numeric>
 
 #include "engine/render/atlas.h"
 #include "engine/render/draw_savings.h"
@@ -103,41 +101,9 @@ void Painter::DrawTriangles(const Texture* texture, std::span<const Vertex> vert
         const float texels = glm::length((to.uv - from.uv) * SizeOf(*texture));
         if (texels > 0) scale = std::max(scale, glm::length(to.position - from.position) / texels);
     }
-    if (!DrawSavingsEnabled) {
-        Use(texture, scale * PixelsPerUnit());
-        AddIndices(indices);
-        for (const Vertex& vertex : vertices) AddPoint(vertex.position, vertex.color, vertex.uv);
-        return;
-    }
-    // Triangles wholly outside the clip are left out; they are sought only when the whole is not inside it.
-    static std::vector<Vec2> corners;
-    static std::vector<int> kept;
-    corners.clear();
-    Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    for (const Vertex& vertex : vertices) {
-        corners.push_back(transform * vertex.position);
-        bounds = {glm::min(bounds.min, corners.back()), glm::max(bounds.max, corners.back())};
-    }
-    std::span<const int> shown = indices;
-    if (!clip.Contains(bounds.min) || !clip.Contains(bounds.max)) {
-        kept.clear();
-        for (std::size_t first = 0; first + 3 <= indices.size(); first += 3) {
-            const int a = indices[first], b = indices[first + 1], c = indices[first + 2];
-            const Rect box{glm::min(corners[a], glm::min(corners[b], corners[c])),
-                           glm::max(corners[a], glm::max(corners[b], corners[c]))};
-            if (!box.Overlaps(clip)) continue;
-            kept.push_back(a);
-            kept.push_back(b);
-            kept.push_back(c);
-        }
-        if (kept.empty()) return;
-        shown = kept;
-    }
     Use(texture, scale * PixelsPerUnit());
-    AddIndices(shown);
-    for (std::size_t at = 0; at < vertices.size(); ++at) {
-        AddScreenPoint(corners[at], vertices[at].color, vertices[at].uv);
-    }
+    AddIndices(indices);
+    for (const Vertex& vertex : vertices) AddPoint(vertex.position, vertex.color, vertex.uv);
 }
 
 void Painter::DrawQuad(const Texture* texture, const Rect& area, const Rect& uv, Color color) {
@@ -154,17 +120,20 @@ void Painter::DrawQuad(const Texture* texture, const Rect& area, const Rect& uv,
         AddQuad(area, uv, color);
         return;
     }
-    // On a small quad the pixels that the parts would spare cost less than their corners: it is cut to the box
-    // around them all.
-    constexpr float LeastPixelsToCut = 80 * 80;
+    // Where the parts would spare fewer pixels than their corners cost to list, the quad is cut to the box around them
+    // all.
+    constexpr float PixelsWorthAQuad = 1024;
     const Rect onScreen = transform * area;
     const bool inside = clip.Contains(onScreen.min) && clip.Contains(onScreen.max);
-    Rect around;
-    if (parts.size() > 1 && onScreen.Width() * onScreen.Height() < LeastPixelsToCut) {
-        around = std::accumulate(parts.begin() + 1, parts.end(), parts.front(),
-                                 [](const Rect& sum, const Rect& part) { return sum.Union(part); });
-        parts = {&around, 1};
+    Rect around = parts.front();
+    float partsArea = 0;
+    for (const Rect& part : parts) {
+        around = around.Union(part);
+        partsArea += part.Width() * part.Height();
     }
+    const float spared = onScreen.Width() * onScreen.Height() / std::abs(uv.Width() * uv.Height()) *
+                         std::abs(around.Width() * around.Height() - partsArea);
+    if (parts.size() > 1 && spared < PixelsWorthAQuad * static_cast<float>(parts.size() - 1)) parts = {&around, 1};
     // Only the visible parts of the picture, where they fall in the area and the clip. Each is cut from the area
     // where the whole quad would have shown it, so that it is filtered alike.
     bool used = false;
@@ -282,12 +251,8 @@ void Painter::AddIndices(std::span<const int> indices) {
 }
 
 void Painter::AddPoint(Vec2 position, Color color, Vec2 uv) {
-    AddScreenPoint(transform * position, color, uv);
-}
-
-void Painter::AddScreenPoint(Vec2 position, Color color, Vec2 uv) {
     const Color tinted = color * tint;
-    list_.points.push_back({position,
+    list_.points.push_back({transform * position,
                             ToByte(tinted.r),
                             ToByte(tinted.g),
                             ToByte(tinted.b),

@@ -85,7 +85,6 @@ private:
     /// Counted from the next point to be added.
     void AddIndices(std::span<const int> indices);
     void AddPoint(Vec2 position, Color color, Vec2 uv);
-    void AddScreenPoint(Vec2 position, Color color, Vec2 uv);
 
     DrawList& list_;
     /// Where the current texture lies on its page.

@@ -150,6 +150,8 @@ TEST_F(PainterTest, PicturesTrimmedToTheirVisiblePartsLookTheSame) {
         } else {
             frame.DrawSprite(sprite, area, Red.WithAlpha(0.8f));
             frame.DrawQuad(sprite.texture, area, {{1, 0.2f}, {0.1f, 0.9f}});
+            // Large enough to be cut into its parts, which the clip then cuts.
+            frame.DrawSprite(sprite, Rect::FromCenter({30, 60}, Vec2(side * 3)), Blue.WithAlpha(0.7f));
             frame.blend = BlendMode::Additive;
             frame.DrawSprite(sprite, {{0, 0}, {100, 100}}, Blue.WithAlpha(0.5f));
         }
@@ -168,13 +170,17 @@ TEST_F(PainterTest, PicturesTrimmedToTheirVisiblePartsLookTheSame) {
     EXPECT_GT(compared, 1000);
 }
 
+// Over a phone's screen; on a small quad the parts would spare too few pixels to be worth their corners.
 TEST_F(PainterTest, AVignetteFillsLittleMoreThanItsVisibleEdge) {
     const Sprite& vignette = *Sprite::Get("ui/vignette");
-    painter.DrawSprite(vignette, {{0, 0}, {100, 100}});
-    EXPECT_LT(CoveredPixels(list), 7000);
-    DrawSavingsEnabled = false;
-    Painter(list, {100, 100}).DrawSprite(vignette, {{0, 0}, {100, 100}});
-    EXPECT_EQ(CoveredPixels(list), 10000);
+    const auto covered = [&](bool savings, Vec2 screen) {
+        DrawSavingsEnabled = savings;
+        Painter(list, screen).DrawSprite(vignette, {{0, 0}, screen});
+        return CoveredPixels(list);
+    };
+    EXPECT_EQ(covered(false, {540, 1170}), 540 * 1170);
+    EXPECT_LT(covered(true, {540, 1170}), 540 * 1170 * 7 / 10);
+    EXPECT_EQ(covered(true, {40, 40}), 40 * 40);
 }
 
 TEST_F(PainterTest, APictureIsDrawnFromTheLevelThatSuitsItsSizeOnScreen) {
