@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <vector>
@@ -18,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Raise it when pictures are baked differently.
-constexpr int FormatVersion = 1;
+constexpr int FormatVersion = 2;
 /// One for each common screen (1080, 720 and 540 wide), with a larger one for close-ups and smaller ones for the map
 /// from afar.
 constexpr double Scales[] = {2.25, 1.5, 1, 0.75, 0.5, 0.3};
@@ -85,6 +86,141 @@ std::vector<std::uint8_t> Rasterize(RsvgHandle* svg, const RsvgRectangle& box, i
     cairo_surface_destroy(surface);
     ThrowIfFailed(error);
     return Straighten(pixels.data(), width, height);
+}
+
+/// A block of a picture's pixels, from left and top up to but not including right and bottom.
+struct Box {
+    int left, top, right, bottom;
+
+    int Area() const { return (right - left) * (bottom - top); }
+};
+
+/// A level's pixels that filtering can draw from, with a pixel's margin, marked on a grid of the first level's size.
+void MarkShown(const std::vector<std::uint8_t>& rgba, int columns, int rows, std::vector<bool>& shown, int width,
+               int height) {
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < columns; ++x) {
+            if (rgba[(std::ptrdiff_t{y} * columns + x) * 4 + 3] == 0) continue;
+            // Integers throughout, so that every machine bakes the same boxes.
+            const int left = std::max((x - 1) * width / columns, 0);
+            const int right = std::min(((x + 2) * width + columns - 1) / columns, width);
+            const int top = std::max((y - 1) * height / rows, 0);
+            const int bottom = std::min(((y + 2) * height + rows - 1) / rows, height);
+            for (int row = top; row < bottom; ++row) {
+                std::fill(shown.begin() + std::ptrdiff_t{row} * width + left,
+                          shown.begin() + std::ptrdiff_t{row} * width + right, true);
+            }
+        }
+    }
+}
+
+/// A band of rows and the spans of columns in it that are drawn.
+struct Band {
+    int top, bottom;
+    std::vector<std::pair<int, int>> spans;
+
+    int Area() const {
+        int area = 0;
+        for (const auto& [left, right] : spans) area += (right - left) * (bottom - top);
+        return area;
+    }
+};
+
+/// Joins the spans that are nearest each other until no more than two are left.
+void JoinSpans(std::vector<std::pair<int, int>>& spans) {
+    constexpr std::size_t MostSpans = 2;
+    std::ranges::sort(spans);
+    std::vector<std::pair<int, int>> joined;
+    for (const auto& span : spans) {
+        if (!joined.empty() && span.first <= joined.back().second) {
+            joined.back().second = std::max(joined.back().second, span.second);
+        } else {
+            joined.push_back(span);
+        }
+    }
+    while (joined.size() > MostSpans) {
+        std::size_t nearest = 0;
+        for (std::size_t i = 1; i + 1 < joined.size(); ++i) {
+            if (joined[i + 1].first - joined[i].second < joined[nearest + 1].first - joined[nearest].second)
+                nearest = i;
+        }
+        joined[nearest].second = joined[nearest + 1].second;
+        joined.erase(joined.begin() + static_cast<std::ptrdiff_t>(nearest) + 1);
+    }
+    spans = std::move(joined);
+}
+
+Band Joined(const Band& upper, const Band& lower) {
+    Band band{upper.top, lower.bottom, upper.spans};
+    band.spans.insert(band.spans.end(), lower.spans.begin(), lower.spans.end());
+    JoinSpans(band.spans);
+    return band;
+}
+
+/// A few boxes around the shown pixels. Each box after the first must spare a good share of the picture's box,
+/// since a quad costs the rasteriser more than a few pixels do.
+std::vector<Box> VisibleBoxes(const std::vector<bool>& shown, int width, int height) {
+    constexpr int Cells = 16;
+    constexpr int ShareSparedPerBox = 64;
+    constexpr std::size_t MostBoxes = 12;
+    Box bounds{width, height, 0, 0};
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (!shown[std::ptrdiff_t{y} * width + x]) continue;
+            bounds = {std::min(bounds.left, x), std::min(bounds.top, y), std::max(bounds.right, x + 1),
+                      std::max(bounds.bottom, y + 1)};
+        }
+    }
+    if (bounds.right <= bounds.left) return {};
+
+    const int boxWidth = bounds.right - bounds.left, boxHeight = bounds.bottom - bounds.top;
+    const int columns = std::min(Cells, boxWidth), rows = std::min(Cells, boxHeight);
+    const auto columnEdge = [&](int column) { return bounds.left + column * boxWidth / columns; };
+    std::vector<Band> bands;
+    for (int row = 0; row < rows; ++row) {
+        Band band{bounds.top + row * boxHeight / rows, bounds.top + (row + 1) * boxHeight / rows, {}};
+        for (int column = 0; column < columns; ++column) {
+            bool any = false;
+            for (int y = band.top; y < band.bottom && !any; ++y) {
+                for (int x = columnEdge(column); x < columnEdge(column + 1) && !any; ++x) {
+                    any = shown[std::ptrdiff_t{y} * width + x];
+                }
+            }
+            if (any) band.spans.emplace_back(columnEdge(column), columnEdge(column + 1));
+        }
+        JoinSpans(band.spans);
+        bands.push_back(std::move(band));
+    }
+
+    // Joins the neighbours that cost the fewest pixels for each box spared, as long as that is worth a box.
+    const auto boxes = [&] {
+        std::size_t count = 0;
+        for (const Band& band : bands) count += band.spans.size();
+        return count;
+    };
+    const double worthABox = static_cast<double>(bounds.Area()) / ShareSparedPerBox;
+    for (;;) {
+        std::size_t cheapest = 0;
+        double cheapestCost = std::numeric_limits<double>::infinity();
+        for (std::size_t i = 0; i + 1 < bands.size(); ++i) {
+            const Band joined = Joined(bands[i], bands[i + 1]);
+            const std::ptrdiff_t spared =
+                std::ssize(bands[i].spans) + std::ssize(bands[i + 1].spans) - std::ssize(joined.spans);
+            if (spared <= 0) continue;
+            const double cost = static_cast<double>(joined.Area() - bands[i].Area() - bands[i + 1].Area()) /
+                                static_cast<double>(spared);
+            if (cost < cheapestCost) cheapest = i, cheapestCost = cost;
+        }
+        if (!std::isfinite(cheapestCost) || (cheapestCost > worthABox && boxes() <= MostBoxes)) break;
+        bands[cheapest] = Joined(bands[cheapest], bands[cheapest + 1]);
+        bands.erase(bands.begin() + static_cast<std::ptrdiff_t>(cheapest) + 1);
+    }
+
+    std::vector<Box> visible;
+    for (const Band& band : bands) {
+        for (const auto& [left, right] : band.spans) visible.push_back({left, band.top, right, band.bottom});
+    }
+    return visible;
 }
 
 std::string Deflate(const std::vector<std::uint8_t>& bytes) {
@@ -168,14 +304,28 @@ std::string Bake(const std::string& svg) {
     std::string line = fmt::format("{} {} {:g} {:g} {}", width, height, pivot[0] / width, 1 - pivot[1] / height,
                                    fmt::join(slice, " "));
     std::string levels;
+    int firstColumns = 0, firstRows = 0;
+    std::vector<bool> shown;
+    bool opaque = true;
     for (const double scale : Scales) {
         if (std::max(width, height) * scale > LongestSide) continue;
         const int columns = std::max(static_cast<int>(std::lround(width * scale)), 1);
         const int rows = std::max(static_cast<int>(std::lround(height * scale)), 1);
-        const std::string packed = Deflate(Rasterize(handle.get(), {0, 0, width, height}, columns, rows));
+        if (shown.empty()) {
+            firstColumns = columns, firstRows = rows;
+            shown.resize(static_cast<std::size_t>(columns) * rows);
+        }
+        const std::vector<std::uint8_t> pixels = Rasterize(handle.get(), {0, 0, width, height}, columns, rows);
+        MarkShown(pixels, columns, rows, shown, firstColumns, firstRows);
+        for (std::size_t alpha = 3; alpha < pixels.size() && opaque; alpha += 4) opaque = pixels[alpha] == 255;
+        const std::string packed = Deflate(pixels);
         line += fmt::format(" {} {} {}", columns, rows, packed.size());
         levels += packed;
     }
+    const std::vector<Box> visible = VisibleBoxes(shown, firstColumns, firstRows);
+    line += fmt::format(" visible {}", visible.size());
+    for (const Box& box : visible) line += fmt::format(" {} {} {} {}", box.left, box.top, box.right, box.bottom);
+    if (opaque) line += " opaque";
     return line + '\n' + levels;
 }
 

@@ -6,9 +6,13 @@
 
 // A baked picture is one file: a line of text, then its pixels at several sizes (RGBA, each deflated). The line holds
 //
-//     WIDTH HEIGHT  PIVOT_X PIVOT_Y  LEFT TOP RIGHT BOTTOM  { LEVEL_WIDTH LEVEL_HEIGHT BYTES }...
+//     WIDTH HEIGHT  PIVOT_X PIVOT_Y  LEFT TOP RIGHT BOTTOM  { LEVEL_WIDTH LEVEL_HEIGHT BYTES }...  visible COUNT
+//     { LEFT TOP RIGHT BOTTOM }...  [opaque]
 //
-// and the index repeats it for each picture, after its name, its file and the offset of its first level.
+// and the index repeats it for each picture, after its name, its file and the offset of its first level. The visible
+// boxes, in the pixels of the first level, hold every pixel that any level can show when it is filtered; drawing only
+// them draws the same picture. "opaque" marks a picture whose every pixel is, at every level. An index without the
+// boxes is of pictures baked before they were, which show whole.
 namespace tolvane::bake {
 
 std::string ReadText(const std::filesystem::path& file);

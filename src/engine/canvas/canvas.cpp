@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "engine/canvas/controls.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/layout_solver.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/texture.h"
 #include "engine/scene/process_wide.h"
 
 namespace engine {
@@ -47,6 +49,47 @@ struct TreePainter {
             for (const SceneObject* child : object.Children()) Draw(*child, toScreen, tint);
         }
         painter.clip = outerClip;
+    }
+};
+
+/// Searches a canvas for a picture that hides the whole screen. Only boxes that span the screen are searched, and only
+/// near the canvas, where covers stand, so that a frame pays little for the search; a cover that is missed costs only
+/// the saving.
+struct CoverSearch {
+    static constexpr int Depth = 3;
+    Vec2 screen;
+
+    bool Spans(const Rect& area) const {
+        // Pixels are drawn where their centres are covered.
+        constexpr float Slack = 0.25f;
+        return area.min.x <= Slack && area.min.y <= Slack && area.max.x >= screen.x - Slack &&
+               area.max.y >= screen.y - Slack;
+    }
+
+    static bool Hides(const Image& image) {
+        if (!image.IsRunning() || image.color.a < 1 || !image.sprite || !image.sprite->texture->IsOpaque())
+            return false;
+        const Insets& border = image.sprite->border;
+        const bool sliced = border.left + border.top + border.right + border.bottom > 0;
+        return image.blend == BlendMode::Alpha && image.dissolve <= 0 && (sliced || image.fit != Image::Fit::Inside);
+    }
+
+    bool Find(const SceneObject& object, const Affine& toScreen, int depth = 0) const {
+        const CanvasGroup* group = GroupOf(object);
+        const RectTransform* box = object.GetRect();
+        if (!object.IsActiveSelf() || (group && group->alpha < 1) || (box && box->drawnScale != 1)) return false;
+        const Affine transform = toScreen * object.LocalToWorld();
+        if (transform.xAxis.y != 0 || transform.yAxis.x != 0) return false;
+        if (box) {
+            if (!Spans(transform * box->LocalRect())) return false;
+            for (const Component* component : object.Components()) {
+                const auto* image = dynamic_cast<const Image*>(component);
+                if (image && Hides(*image)) return true;
+            }
+        }
+        return depth < Depth && std::ranges::any_of(object.Children(), [&](const SceneObject* child) {
+                   return Find(*child, toScreen, depth + 1);
+               });
     }
 };
 
@@ -154,12 +197,25 @@ void Canvas::LayOutAll() {
     }
 }
 
-void Canvas::DrawAll(Painter& painter) {
+void Canvas::DrawAll(Painter& painter, const Canvas* first, const Canvas* last) {
+    bool started = !first;
     for (Canvas* canvas : OnScreen()) {
+        if (canvas == last) break;
+        started = started || canvas == first;
+        if (!started) continue;
         painter.tint = canvas->color;
         canvas->Draw(painter);
     }
     painter.tint = {};
+}
+
+const Canvas* Canvas::OpaqueCover() {
+    const CoverSearch search{Screen::Get().size};
+    const std::vector<Canvas*> canvases = OnScreen();
+    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
+        if ((*canvas)->color.a >= 1 && search.Find((*canvas)->GetObject(), (*canvas)->ToScreen())) return *canvas;
+    }
+    return nullptr;
 }
 
 RectTransform* Canvas::HitTest(Vec2 screenPosition) {

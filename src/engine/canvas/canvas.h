@@ -31,7 +31,12 @@ public:
     /// The running screen canvases, back to front.
     static std::vector<Canvas*> OnScreen();
     static void LayOutAll();
-    static void DrawAll(Painter& painter);
+    /// Draws the screen canvases back to front, from `first` on and up to `last` (not drawn); null is either end.
+    static void DrawAll(Painter& painter, const Canvas* first = nullptr, const Canvas* last = nullptr);
+    /// The frontmost screen canvas that hides the whole screen behind an opaque picture, so that nothing under it
+    /// shows; null when none does. Only a picture baked opaque, stretched over the screen at full opacity and neither
+    /// faded, scaled, turned nor clipped on its way, counts.
+    static const Canvas* OpaqueCover();
     /// The frontmost box of a screen canvas that blocks the pointer there, or null.
     static RectTransform* HitTest(Vec2 screenPosition);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/math/noise.h"
+#include "engine/render/draw_savings.h"
 #include "engine/scene/process_wide.h"
 #include "engine/time/frame_time.h"
 
@@ -143,8 +144,18 @@ void FogOfWar::DrawBody(Painter& painter) {
         vertices_.push_back({point, shade});
         if (corner < columns || corner % columns == 0) return;
         const int above = corner - columns;
-        if (shade.a + vertices_[corner - 1].color.a + vertices_[above].color.a + vertices_[above - 1].color.a > 0) {
-            indices_.insert(indices_.end(), {corner, corner - 1, above, above, corner - 1, above - 1});
+        if (!DrawSavingsEnabled) {
+            if (shade.a + vertices_[corner - 1].color.a + vertices_[above].color.a + vertices_[above - 1].color.a > 0) {
+                indices_.insert(indices_.end(), {corner, corner - 1, above, above, corner - 1, above - 1});
+            }
+            return;
+        }
+        // Each half of the cell is drawn only where some of it shows, and a corner shows once its alpha makes a step.
+        const auto shows = [&](int at) { return vertices_[at].color.a * painter.tint.a * 255 >= 0.5f; };
+        if (shows(corner) || shows(corner - 1) || shows(above))
+            indices_.insert(indices_.end(), {corner, corner - 1, above});
+        if (shows(above) || shows(corner - 1) || shows(above - 1)) {
+            indices_.insert(indices_.end(), {above, corner - 1, above - 1});
         }
     });
     if (!indices_.empty()) painter.DrawTriangles(nullptr, vertices_, indices_);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/render/atlas.h"
+#include "engine/render/draw_savings.h"
 
 namespace engine {
 namespace {
@@ -51,6 +52,24 @@ void CutSide(std::vector<Cut>& cuts, float from, float to, float size, float sta
     }
 }
 
+/// Where the part from `partFrom` to `partTo` of the span from `from` to `to` lies along it, from 0 to 1, in order.
+Vec2 Share(float from, float to, float partFrom, float partTo) {
+    const float start = (partFrom - from) / (to - from), end = (partTo - from) / (to - from);
+    return {Clamp01(std::min(start, end)), Clamp01(std::max(start, end))};
+}
+
+/// Lerp that gives the ends exactly.
+float Along(float from, float to, float share) {
+    return share <= 0 ? from : share >= 1 ? to : Lerp(from, to, share);
+}
+
+/// Whether the box of texture coordinates overlaps a visible part of the texture by more than an edge.
+bool ShowsAny(std::span<const Rect> parts, const Rect& uv) {
+    return parts.empty() || std::ranges::any_of(parts, [&](const Rect& part) {
+               return part.min.x < uv.max.x && uv.min.x < part.max.x && part.min.y < uv.max.y && uv.min.y < part.max.y;
+           });
+}
+
 /// What is left of a point of a dissolving picture; both of its coordinates run from 0 to 1.
 float Remaining(Vec2 point, float dissolve) {
     constexpr float Softness = 0.12f;
@@ -93,12 +112,50 @@ void Painter::DrawTriangles(const Texture* texture, std::span<const Vertex> vert
 
 void Painter::DrawQuad(const Texture* texture, const Rect& area, const Rect& uv, Color color) {
     if (tint.a * color.a <= 0 || clip.IsEmpty() || !(transform * area).Overlaps(clip)) return;
+    if (DrawSavingsEnabled && ToByte(tint.a * color.a) == 0) return;
     float scale = 0;
     if (texture) {
         const Vec2 stretch = glm::abs(area.Size() / (uv.Size() * SizeOf(*texture)));
         scale = std::max(stretch.x * PixelsPerUnit(), stretch.y * glm::length(transform.yAxis));
     }
-    Use(texture, scale);
+    std::span<const Rect> parts = texture && DrawSavingsEnabled ? texture->VisibleParts() : std::span<const Rect>();
+    if (parts.empty() || uv.min.x == uv.max.x || uv.min.y == uv.max.y) {
+        Use(texture, scale);
+        AddQuad(area, uv, color);
+        return;
+    }
+    // Where the parts would spare fewer pixels than their corners cost to list, the quad is cut to the box around them
+    // all.
+    constexpr float PixelsWorthAQuad = 1024;
+    const Rect onScreen = transform * area;
+    const bool inside = clip.Contains(onScreen.min) && clip.Contains(onScreen.max);
+    Rect around = parts.front();
+    float partsArea = 0;
+    for (const Rect& part : parts) {
+        around = around.Union(part);
+        partsArea += part.Width() * part.Height();
+    }
+    const float spared = onScreen.Width() * onScreen.Height() / std::abs(uv.Width() * uv.Height()) *
+                         std::abs(around.Width() * around.Height() - partsArea);
+    if (parts.size() > 1 && spared < PixelsWorthAQuad * static_cast<float>(parts.size() - 1)) parts = {&around, 1};
+    // Only the visible parts of the picture, where they fall in the area and the clip. Each is cut from the area
+    // where the whole quad would have shown it, so that it is filtered alike.
+    bool used = false;
+    for (const Rect& part : parts) {
+        const Vec2 across = Share(uv.min.x, uv.max.x, part.min.x, part.max.x);
+        const Vec2 up = Share(uv.max.y, uv.min.y, part.min.y, part.max.y);
+        if (across.x >= across.y || up.x >= up.y) continue;
+        const Rect piece{{Along(area.min.x, area.max.x, across.x), Along(area.min.y, area.max.y, up.x)},
+                         {Along(area.min.x, area.max.x, across.y), Along(area.min.y, area.max.y, up.y)}};
+        if (!inside && !(transform * piece).Overlaps(clip)) continue;
+        const Rect pieceUv{{Along(uv.min.x, uv.max.x, across.x), Along(uv.max.y, uv.min.y, up.y)},
+                           {Along(uv.min.x, uv.max.x, across.y), Along(uv.max.y, uv.min.y, up.x)}};
+        if (!std::exchange(used, true)) Use(texture, scale);
+        AddQuad(piece, pieceUv, color);
+    }
+}
+
+void Painter::AddQuad(const Rect& area, const Rect& uv, Color color) {
     AddIndices(QuadIndices);
     AddPoint(area.min, color, {uv.min.x, uv.max.y});
     AddPoint({area.max.x, area.min.y}, color, uv.max);
@@ -128,13 +185,28 @@ void Painter::DrawSliced(const Sprite& sprite, const Rect& area, Color color, fl
     CutSide(columns, area.min.x, area.max.x, sprite.size.x, border.left, border.right, scale, step);
     CutSide(rows, area.min.y, area.max.y, sprite.size.y, border.bottom, border.top, scale, step);
 
-    Use(sprite.texture, scale * PixelsPerUnit() * sprite.size.x / static_cast<float>(sprite.texture->Width()));
+    // Cells that show nothing of the picture, or lie outside the clip, are left out.
+    const std::span<const Rect> parts = DrawSavingsEnabled ? sprite.texture->VisibleParts() : std::span<const Rect>();
+    static std::vector<int> cells;
+    cells.clear();
     const int stride = static_cast<int>(columns.size());
     for (int row = 0; row + 1 < std::ssize(rows); ++row) {
-        for (int at = row * stride; at + 1 < (row + 1) * stride; ++at) {
-            AddIndices(std::array{at, at + 1, at + stride + 1, at, at + stride + 1, at + stride});
+        for (int column = 0; column + 1 < stride; ++column) {
+            const Cut &left = columns[column], &right = columns[column + 1];
+            const Cut &bottom = rows[row], &top = rows[row + 1];
+            if (DrawSavingsEnabled &&
+                (!ShowsAny(parts, {{left.fraction, 1 - top.fraction}, {right.fraction, 1 - bottom.fraction}}) ||
+                 !(transform * Rect{{left.position, bottom.position}, {right.position, top.position}})
+                      .Overlaps(clip))) {
+                continue;
+            }
+            const int at = row * stride + column;
+            cells.insert(cells.end(), {at, at + 1, at + stride + 1, at, at + stride + 1, at + stride});
         }
     }
+    if (cells.empty()) return;
+    Use(sprite.texture, scale * PixelsPerUnit() * sprite.size.x / static_cast<float>(sprite.texture->Width()));
+    AddIndices(cells);
     for (const Cut& row : rows) {
         for (const Cut& column : columns) {
             const Vec2 position(column.position, row.position);

@@ -95,6 +95,7 @@ private:
     /// Makes the texture current, in the open batch or, when the page, blend or clip has changed, in a new one.
     /// `scale` is the screen pixels to one pixel of the texture.
     void Use(const Texture* texture, float scale);
+    void AddQuad(const Rect& area, const Rect& uv, Color color);
     /// Counted from the next point to be added.
     void AddIndices(std::span<const int> indices);
     void AddPoint(Vec2 position, Color color, Vec2 uv);

@@ -120,8 +120,18 @@ void DrawFrame(DrawList& list) {
     Painter painter(list, Screen::Get().size);
     const Camera* camera = Camera::Main();
     list.background = camera ? camera->background : Color::Black();
-    Renderer::DrawMap(painter);
-    Canvas::DrawAll(painter);
+    const Canvas* cover = DrawSavingsEnabled ? Canvas::OpaqueCover() : nullptr;
+    if (cover) {
+        // What the cover hides still goes into a list, which is not shown, so that its pictures are unpacked and
+        // placed as before and the frame after the cover costs no more.
+        static DrawList hidden;
+        Painter under(hidden, list.screenSize);
+        Renderer::DrawMap(under);
+        Canvas::DrawAll(under, nullptr, cover);
+    } else {
+        Renderer::DrawMap(painter);
+    }
+    Canvas::DrawAll(painter, cover);
 }
 
 }  // namespace engine

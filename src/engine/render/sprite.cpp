@@ -51,10 +51,38 @@ public:
     bool Next(Numbers&... numbers) {
         return (Next(numbers) && ...);
     }
+    /// Takes the next field if it is this word.
+    bool Skip(std::string_view word) {
+        Fields rest = *this;
+        std::string_view field;
+        if (!rest.Next(field) || field != word) return false;
+        *this = rest;
+        return true;
+    }
 
 private:
     std::string_view rest_;
 };
+
+/// The boxes after the word "visible", in texture coordinates. A picture that shows nothing has one empty box; one
+/// baked before the boxes were, or whose boxes are damaged, has none and shows whole.
+std::vector<Rect> ReadVisibleParts(Fields& fields, const Texture::Level& first) {
+    constexpr int MostBoxes = 64;
+    int count = 0;
+    if (!fields.Next(count) || count < 0 || count > MostBoxes) return {};
+    const Vec2 size(first.width, first.height);
+    std::vector<Rect> visible;
+    for (int box = 0; box < count; ++box) {
+        int left = 0, top = 0, right = 0, bottom = 0;
+        if (!fields.Next(left, top, right, bottom) || left < 0 || top < 0 || right <= left || bottom <= top ||
+            right > first.width || bottom > first.height) {
+            return {};
+        }
+        visible.push_back({Vec2(left, top) / size, Vec2(right, bottom) / size});
+    }
+    if (visible.empty()) visible.emplace_back();
+    return visible;
+}
 
 /// The lines of the index are described in tools/bake/picture.h. Reading it is on the way to the first frame, so it
 /// is parsed by hand rather than through streams.
@@ -75,17 +103,21 @@ Pictures ReadIndex(const std::string& folder) {
             continue;
         }
         std::vector<Texture::Level> levels;
-        for (Texture::Level level; fields.Next(level.width, level.height, level.length); offset += level.length) {
+        for (Texture::Level level; !fields.Skip("visible") && fields.Next(level.width, level.height, level.length);
+             offset += level.length) {
             if (std::min(level.width, level.height) < 1 || std::max(level.width, level.height) > LongestSide) break;
             if (level.length < 0 || level.length > std::int64_t{LongestSide} * LongestSide) break;
             level.offset = offset;
             levels.push_back(level);
         }
         if (levels.empty()) continue;
+        std::vector<Rect> visible = ReadVisibleParts(fields, levels.front());
+        const bool opaque = !visible.empty() && fields.Skip("opaque");
 
         sprite.name = name;
         Picture& picture = pictures[sprite.name];
-        picture.texture = std::make_unique<Texture>((folder + "/pictures/").append(file), std::move(levels));
+        picture.texture = std::make_unique<Texture>((folder + "/pictures/").append(file), std::move(levels),
+                                                    std::move(visible), opaque);
         picture.sprite = std::move(sprite);
         picture.sprite.texture = picture.texture.get();
     }

@@ -20,8 +20,13 @@ std::uint64_t NewImageStamp() {
 Texture::Texture(int width, int height, Page page)
     : levels_{{std::max(width, 1), std::max(height, 1)}}, page_(page), seats_(1) {}
 
-Texture::Texture(std::string file, std::vector<Level> levels)
-    : file_(std::move(file)), levels_(std::move(levels)), page_(Page::Shared), seats_(levels_.size()) {}
+Texture::Texture(std::string file, std::vector<Level> levels, std::vector<Rect> visible, bool opaque)
+    : file_(std::move(file)),
+      levels_(std::move(levels)),
+      visible_(std::move(visible)),
+      opaque_(opaque),
+      page_(Page::Shared),
+      seats_(levels_.size()) {}
 
 Texture::~Texture() {
     for (const Seat& seat : seats_) {

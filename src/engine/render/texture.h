@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/math.h"
+
 namespace engine {
 
 class AtlasPage;
@@ -37,8 +39,9 @@ public:
 
     /// Transparent until it is written to.
     Texture(int width, int height, Page page = Page::Own);
-    /// A baked picture with its levels from the largest down.
-    Texture(std::string file, std::vector<Level> levels);
+    /// A baked picture with its levels from the largest down. `visible` holds every part of it that any level shows,
+    /// in texture coordinates; empty when all of it may show. `opaque` when every pixel of every level is.
+    Texture(std::string file, std::vector<Level> levels, std::vector<Rect> visible = {}, bool opaque = false);
     Texture(const Texture&) = delete;
     ~Texture();
 
@@ -46,6 +49,10 @@ public:
     int Height(int level = 0) const { return levels_[level].height; }
     /// The smallest level that stays sharp when a pixel of the largest covers `scale` pixels of the screen.
     int LevelFor(float scale) const;
+    /// Outside these boxes every level is clear, even where filtering reaches. Empty when that is not known.
+    std::span<const Rect> VisibleParts() const { return visible_; }
+    /// Known to hide whatever it is drawn over, with the alpha blend.
+    bool IsOpaque() const { return opaque_; }
 
     /// Replaces a block of width × height pixels. Throws when it does not lie inside a texture made for writing.
     void Write(int x, int y, int width, int height, std::span<const Pixel> pixels);
@@ -69,6 +76,8 @@ private:
 
     std::string file_;
     std::vector<Level> levels_;
+    std::vector<Rect> visible_;
+    bool opaque_ = false;
     std::vector<Pixel> pixels_;
     Page page_;
     std::uint64_t stamp_ = NewImageStamp();

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/screen.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_savings.h"
 #include "engine/scene/runtime.h"
 
 namespace engine {
@@ -31,6 +35,65 @@ TEST(FogOfWar, DrawsBackGraduallyAroundActiveUnitsAndReturnsWithoutThem) {
     unit.SetActive(true);
     fog.Settle();
     EXPECT_LT(fog.DepthAt({25, 0}), 0);
+}
+
+// A clearing that reaches past the screen's edge: the body leaves out the clear and what is off screen, and the frame
+// is the same, to within the rounding of the trimmed billows (3 in 255).
+TEST(FogOfWar, TheBodyIsDrawnOnlyWhereItShows) {
+    Runtime runtime;
+    SceneObject::Create("Camera").Add<Camera>().orthographicSize = 12;
+    SceneObject::Create("Fog").Add<FogOfWar>(Rect{{-60, -60}, {60, 60}}, Sprite::Get("map/ground/cloud")).Settle();
+    auto& unit = SceneObject::Create("Unit").Add<FogUnit>();
+    unit.GetObject().SetPosition(Vec2(5, 3));
+    unit.radius = 9;
+    runtime.Step(0.1f);
+    Runtime::Get().FindAll<FogOfWar>().at(0)->Settle();
+
+    const Vec2 screen = Screen::Get().size;
+    const auto draw = [&](DrawList& list, bool savings) {
+        DrawSavingsEnabled = savings;
+        Painter painter(list, screen);
+        Renderer::DrawMap(painter);
+        return Bitmap(list);
+    };
+    DrawList off, on;
+    const Bitmap before = draw(off, false), after = draw(on, true);
+    const auto bodyTriangles = [](const DrawList& list, bool& anyHidden) {
+        int count = 0;
+        const DrawList::Batch& body = list.batches.front();
+        for (int first = body.firstIndex; first + 3 <= body.firstIndex + body.indexCount; first += 3) {
+            const DrawList::Point* corners[3];
+            for (int i = 0; i < 3; ++i) corners[i] = &list.points[list.indices[first + i]];
+            // The body is plain colour: every corner has the same texture coordinates.
+            if (corners[0]->uv != list.points[list.indices[body.firstIndex]].uv) break;
+            ++count;
+            const bool clear = corners[0]->a + corners[1]->a + corners[2]->a == 0;
+            const auto allBeyond = [&](auto beyond) {
+                return std::ranges::all_of(corners,
+                                           [&](const DrawList::Point* point) { return beyond(point->position); });
+            };
+            const bool offScreen = allBeyond([](Vec2 at) { return at.x < 0; }) ||
+                                   allBeyond([](Vec2 at) { return at.y < 0; }) ||
+                                   allBeyond([&](Vec2 at) { return at.x > list.screenSize.x; }) ||
+                                   allBeyond([&](Vec2 at) { return at.y > list.screenSize.y; });
+            anyHidden = anyHidden || clear || offScreen;
+        }
+        return count;
+    };
+    bool hiddenBefore = false, hiddenAfter = false;
+    const int trianglesBefore = bodyTriangles(off, hiddenBefore), trianglesAfter = bodyTriangles(on, hiddenAfter);
+    EXPECT_TRUE(hiddenBefore);
+    EXPECT_FALSE(hiddenAfter);
+    EXPECT_LT(trianglesAfter, trianglesBefore);
+
+    int most = 0;
+    for (int y = 0; y < before.Height(); ++y) {
+        for (int x = 0; x < before.Width(); ++x) {
+            const Pixel p = before.At(x, y), q = after.At(x, y);
+            most = std::max({most, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+        }
+    }
+    EXPECT_LE(most, 3);
 }
 
 }  // namespace

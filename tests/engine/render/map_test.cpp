@@ -117,6 +117,8 @@ TEST_F(MapTest, ParticlesHoldWhilePausedAndTheirSystemStopsAfterThem) {
     const Random shared = Random::Shared();
     auto& sparks = SceneObject::Create("Sparks").Add<ParticleSystem>(
         ParticleSettings{.sprite = "fx/spark", .burst = 5, .duration = 0.1f, .lifetime = {1}});
+    // One whole quad for each particle.
+    DrawSavingsEnabled = false;
     const auto shown = [&] { return DrawMap(), list.points.size() / 4; };
     Play(0.5f);
     sparks.Pause();

@@ -7,7 +7,9 @@
 #include "engine/log.h"
 #include "engine/render/atlas.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/draw_savings.h"
 #include "engine/render/mesh.h"
+#include "engine/render/raster.h"
 
 namespace engine {
 namespace {
@@ -25,6 +27,9 @@ void Fill(Texture& texture, Pixel pixel) {
 
 class PainterTest : public testing::Test {
 protected:
+    // No runtime ends here to switch the savings back on.
+    void TearDown() override { DrawSavingsEnabled = true; }
+
     DrawList list;
     Painter painter{list, {100, 100}};
 };
@@ -142,12 +147,89 @@ TEST_F(PainterTest, EveryPictureIsBakedAndReadsBack) {
     }
 }
 
+/// The greatest difference of a channel between two frames of one size.
+int Difference(const Bitmap& a, const Bitmap& b) {
+    int most = 0;
+    for (int y = 0; y < a.Height(); ++y) {
+        for (int x = 0; x < a.Width(); ++x) {
+            const Pixel p = a.At(x, y), q = b.At(x, y);
+            most = std::max({most, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+        }
+    }
+    return most;
+}
+
+int CoveredPixels(const DrawList& list) {
+    int covered = 0;
+    for (const DrawList::Batch& batch : list.batches) {
+        for (int first = batch.firstIndex; first + 3 <= batch.firstIndex + batch.indexCount; first += 3) {
+            Vec2 corners[3];
+            for (int i = 0; i < 3; ++i) corners[i] = list.points[list.indices[first + i]].position;
+            ForEachCoveredPixel(corners, list.ClipBox(batch, 1), [&](int, int, Vec3) { ++covered; });
+        }
+    }
+    return covered;
+}
+
+// Each picture, at the size of its smallest and largest levels and between, flipped, cropped, sliced and cut by the
+// clip, draws the same with its clear parts left out as whole, to within a step of 1 in 255 that the rounding of
+// the corners that the rasteriser rounds to 1/256 of a pixel may make.
+TEST_F(PainterTest, PicturesTrimmedToTheirVisiblePartsLookTheSame) {
+    constexpr int Tolerance = 3;
+    const std::filesystem::path art = TOLVANE_DATA_DIR "/art";
+    const auto draw = [&](bool savings, const Sprite& sprite, float side) {
+        DrawSavingsEnabled = savings;
+        Painter frame(list, {100, 100});
+        frame.clip = {{3, 0}, {100, 97}};
+        const Rect area = Rect::FromCenter({50, 50}, sprite.size / std::max(sprite.size.x, sprite.size.y) * side);
+        const Insets& border = sprite.border;
+        if (border.left + border.top + border.right + border.bottom > 0) {
+            frame.DrawSliced(sprite, Rect::FromCenter({50, 50}, {96, side / 2}), Blue);
+            frame.DrawSliced(sprite, {{10, 10}, {60, 40}}, {}, 0.3f);
+        } else {
+            frame.DrawSprite(sprite, area, Red.WithAlpha(0.8f));
+            frame.DrawQuad(sprite.texture, area, {{1, 0.2f}, {0.1f, 0.9f}});
+            // Large enough to be cut into its parts, which the clip then cuts.
+            frame.DrawSprite(sprite, Rect::FromCenter({30, 60}, Vec2(side * 3)), Blue.WithAlpha(0.7f));
+            frame.blend = BlendMode::Additive;
+            frame.DrawSprite(sprite, {{0, 0}, {100, 100}}, Blue.WithAlpha(0.5f));
+        }
+        return Bitmap(list);
+    };
+    int compared = 0;
+    for (std::filesystem::path file : std::filesystem::recursive_directory_iterator(art)) {
+        if (file.extension() != ".svg" || file.stem() == "_defs") continue;
+        const Sprite& sprite = *Sprite::Find(file.replace_extension().lexically_relative(art).string());
+        for (const float side : {12.0f, 40.0f, 150.0f}) {
+            ASSERT_LE(Difference(draw(false, sprite, side), draw(true, sprite, side)), Tolerance)
+                << sprite.name << " at " << side;
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 1000);
+}
+
+// Over a phone's screen; on a small quad the parts would spare too few pixels to be worth their corners.
+TEST_F(PainterTest, AVignetteFillsLittleMoreThanItsVisibleEdge) {
+    const Sprite& vignette = *Sprite::Get("ui/vignette");
+    const auto covered = [&](bool savings, Vec2 screen) {
+        DrawSavingsEnabled = savings;
+        Painter(list, screen).DrawSprite(vignette, {{0, 0}, screen});
+        return CoveredPixels(list);
+    };
+    EXPECT_EQ(covered(false, {540, 1170}), 540 * 1170);
+    EXPECT_LT(covered(true, {540, 1170}), 540 * 1170 * 7 / 10);
+    EXPECT_EQ(covered(true, {40, 40}), 40 * 40);
+}
+
 TEST_F(PainterTest, APictureIsDrawnFromTheLevelThatSuitsItsSizeOnScreen) {
     const Sprite& gold = *Sprite::Get("icons/gold");
     for (const float side : {20.0f, 48.0f, 96.0f}) {
         Painter(list, {100, 100}).DrawSprite(gold, {{0, 0}, {side, side}});
+        // The quad may be trimmed to the picture's visible part, so it is measured by its texels per pixel.
+        const float pixels = list.points[1].position.x - list.points[0].position.x;
         const float texels = (list.points[1].uv.x - list.points[0].uv.x) * Atlas::PageSide;
-        EXPECT_NEAR(texels, side, 2);
+        EXPECT_NEAR(texels / pixels * side, side, 2);
     }
 }
 
