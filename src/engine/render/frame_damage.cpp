@@ -1,6 +1,8 @@
 #include "engine/render/frame_damage.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -35,6 +37,26 @@ bool AreNear(const PixelBox& a, const PixelBox& b) {
     return gapX <= FrameDamage::NearPixels && gapY <= FrameDamage::NearPixels;
 }
 
+std::uint64_t Mix(std::uint64_t hash, std::uint64_t value) {
+    hash ^= value + 0x9e3779b97f4a7c15u + (hash << 6) + (hash >> 2);
+    return hash * 0xff51afd7ed558ccdu;
+}
+
+/// The columns and rows of the 64 × 64 grid over a page that the area touches, from first to last.
+struct Cells {
+    int left, right, top, bottom;
+};
+
+Cells CellsOf(const Rect& uv) {
+    constexpr float Side = 64;
+    const auto cell = [](float at) { return static_cast<int>(std::clamp(at * Side, 0.0f, Side - 1)); };
+    return {cell(uv.min.x), cell(uv.max.x), cell(uv.min.y), cell(uv.max.y)};
+}
+
+std::uint64_t RowBits(int left, int right) {
+    return (~std::uint64_t{0} >> (63 - right)) & (~std::uint64_t{0} << left);
+}
+
 bool SameLook(const auto& a, const auto& b) {
     return a.page == b.page && a.pageStamp == b.pageStamp && a.blend == b.blend && a.clip == b.clip;
 }
@@ -46,11 +68,24 @@ std::span<const PixelBox> FrameDamage::Next(const DrawList& list, float scale) {
     damagedArea_ = 0;
     nextLooks_.clear();
     triangles_.clear();
+    nextHashes_.clear();
     for (const DrawList::Batch& batch : list.batches) {
         const int look = static_cast<int>(nextLooks_.size());
         nextLooks_.push_back({batch.page, batch.page->Stamp(), batch.blend, batch.clip, list.ClipBox(batch, scale)});
+        const std::uint64_t lookHash =
+            Mix(Mix(reinterpret_cast<std::uintptr_t>(batch.page), batch.page->Stamp()),
+                Mix(static_cast<std::uint64_t>(batch.blend), std::bit_cast<std::uint64_t>(batch.clip.min)) ^
+                    std::bit_cast<std::uint64_t>(batch.clip.max));
         for (int first = batch.firstIndex; first + 3 <= batch.firstIndex + batch.indexCount; first += 3) {
             triangles_.push_back({first, look});
+            std::uint64_t hash = lookHash;
+            for (int corner = 0; corner < 3; ++corner) {
+                const DrawList::Point& point = list.points[list.indices[first + corner]];
+                hash = Mix(hash, std::bit_cast<std::uint64_t>(point.position));
+                hash = Mix(hash, std::bit_cast<std::uint64_t>(point.uv) ^
+                                     std::bit_cast<std::uint32_t>(std::array{point.r, point.g, point.b, point.a}));
+            }
+            nextHashes_.push_back(hash);
         }
     }
 
@@ -58,6 +93,8 @@ std::span<const PixelBox> FrameDamage::Next(const DrawList& list, float scale) {
         known_ && list.screenSize == screenSize_ && scale == scale_ && list.background == background_;
     targetWidth_ = RoundToInt(list.screenSize.x * scale);
     targetHeight_ = RoundToInt(list.screenSize.y * scale);
+    mostArea_ =
+        static_cast<std::int64_t>(MostShare * static_cast<float>(targetWidth_) * static_cast<float>(targetHeight_));
     scale_ = scale;
     if (!comparable || !Compare(list)) {
         boxes_.assign(1, {0, 0, targetWidth_, targetHeight_});
@@ -79,40 +116,71 @@ bool FrameDamage::Compare(const DrawList& list) {
     }
     rewrites_.clear();
     rewrittenPages_.clear();
+    rewrittenCells_.clear();
     for (auto look = nextLooks_.begin(); look != nextLooks_.end(); ++look) {
         if (std::any_of(nextLooks_.begin(), look, [&](const Look& earlier) { return earlier.page == look->page; })) {
             continue;
         }
+        const std::size_t first = rewrites_.size();
         if (!look->page->RewrittenSince(seen_, rewrites_)) return false;
+        if (rewrites_.size() == first) continue;
         rewrittenPages_.resize(rewrites_.size(), look->page);
-    }
-
-    // When triangles came or went, those before the first difference and after the last are compared, and all in
-    // between is damaged in both frames.
-    const int lastCount = static_cast<int>(triangleLooks_.size()), nextCount = static_cast<int>(triangles_.size());
-    if (lastCount == nextCount) return ComparePairs(list, 0, 0, nextCount);
-    const int common = std::min(lastCount, nextCount);
-    int before = 0;
-    while (before < common && SameTriangle(list, before, before)) ++before;
-    int after = 0;
-    while (after < common - before && SameTriangle(list, lastCount - 1 - after, nextCount - 1 - after)) ++after;
-    for (int last = before; last < lastCount - after; ++last) DamageLast(last);
-    for (int next = before; next < nextCount - after; ++next) DamageNext(list, next);
-    return ComparePairs(list, 0, 0, before) && ComparePairs(list, lastCount - after, nextCount - after, after);
-}
-
-bool FrameDamage::ComparePairs(const DrawList& list, int last, int next, int count) {
-    const std::int64_t most =
-        static_cast<std::int64_t>(MostShare * static_cast<float>(targetWidth_) * static_cast<float>(targetHeight_));
-    for (int pair = 0; pair < count && damagedArea_ <= most; ++pair) {
-        if (!SameTriangle(list, last + pair, next + pair)) {
-            DamageLast(last + pair);
-            DamageNext(list, next + pair);
-        } else if (!rewrites_.empty() && IsRewritten(list, next + pair)) {
-            DamageNext(list, next + pair);
+        RewrittenCells& cells = rewrittenCells_.emplace_back(RewrittenCells{look->page, {}});
+        for (std::size_t rewrite = first; rewrite < rewrites_.size(); ++rewrite) {
+            const auto [left, right, top, bottom] = CellsOf(rewrites_[rewrite]);
+            for (int row = top; row <= bottom; ++row) cells.rows[row] |= RowBits(left, right);
         }
     }
-    return damagedArea_ <= most;
+
+    // The runs that are the same at either end are matched first, as they hold most of a quiet frame.
+    const int lastCount = static_cast<int>(hashes_.size()), nextCount = static_cast<int>(triangles_.size());
+    const int common = std::min(lastCount, nextCount);
+    int before = 0;
+    while (before < common && Same(list, before, before)) Matched(list, before++);
+    int after = 0;
+    while (after < common - before && Same(list, lastCount - 1 - after, nextCount - 1 - after)) {
+        Matched(list, nextCount - 1 - after++);
+    }
+    Align(list, before, lastCount - after, before, nextCount - after);
+    return damagedArea_ <= mostArea_;
+}
+
+void FrameDamage::Align(const DrawList& list, int last, int lastEnd, int next, int nextEnd) {
+    // A shift of a few quads, as when a particle is born or a digit added, is found again within that many triangles.
+    constexpr int Reach = 48, Run = 4;
+    const auto runsFrom = [&](int fromLast, int fromNext) {
+        for (int step = 0; step < Run && fromLast + step < lastEnd && fromNext + step < nextEnd; ++step) {
+            if (!Same(list, fromLast + step, fromNext + step)) return false;
+        }
+        return true;
+    };
+    while (last < lastEnd && next < nextEnd && damagedArea_ <= mostArea_) {
+        if (Same(list, last, next)) {
+            Matched(list, next);
+            ++last, ++next;
+            continue;
+        }
+        int skipLast = 1, skipNext = 1;
+        for (int shift = 1; shift <= Reach; ++shift) {
+            if (next + shift < nextEnd && runsFrom(last, next + shift)) {
+                skipLast = 0, skipNext = shift;
+                break;
+            }
+            if (last + shift < lastEnd && runsFrom(last + shift, next)) {
+                skipLast = shift, skipNext = 0;
+                break;
+            }
+        }
+        for (; skipLast > 0; --skipLast) DamageLast(last++);
+        for (; skipNext > 0; --skipNext) DamageNext(list, next++);
+    }
+    if (damagedArea_ > mostArea_) return;
+    while (last < lastEnd) DamageLast(last++);
+    while (next < nextEnd) DamageNext(list, next++);
+}
+
+void FrameDamage::Matched(const DrawList& list, int next) {
+    if (!rewrittenCells_.empty() && IsRewritten(list, next)) DamageNext(list, next);
 }
 
 bool FrameDamage::SameTriangle(const DrawList& list, int last, int next) const {
@@ -127,13 +195,21 @@ bool FrameDamage::SameTriangle(const DrawList& list, int last, int next) const {
 bool FrameDamage::IsRewritten(const DrawList& list, int next) const {
     const Triangle& triangle = triangles_[next];
     const AtlasPage* page = nextLooks_[triangle.look].page;
+    const auto cells = std::ranges::find(rewrittenCells_, page, &RewrittenCells::page);
+    if (cells == rewrittenCells_.end()) return false;
     Rect uv{list.points[list.indices[triangle.first]].uv, list.points[list.indices[triangle.first]].uv};
     for (int corner = 1; corner < 3; ++corner) {
         const Vec2 at = list.points[list.indices[triangle.first + corner]].uv;
         uv = uv.Union({at, at});
     }
     // Filtering reaches half a pixel of the page beyond the corners.
-    uv = {uv.min - 0.5f / Vec2(page->Width(), page->Height()), uv.max + 0.5f / Vec2(page->Width(), page->Height())};
+    const Vec2 halfPixel = 0.5f / Vec2(page->Width(), page->Height());
+    uv = {uv.min - halfPixel, uv.max + halfPixel};
+    const auto [left, right, top, bottom] = CellsOf(uv);
+    const std::uint64_t columns = RowBits(left, right);
+    bool anyCell = false;
+    for (int row = top; row <= bottom && !anyCell; ++row) anyCell = cells->rows[row] & columns;
+    if (!anyCell) return false;
     for (std::size_t rewrite = 0; rewrite < rewrites_.size(); ++rewrite) {
         if (rewrittenPages_[rewrite] == page && rewrites_[rewrite].Overlaps(uv)) return true;
     }
@@ -217,6 +293,7 @@ void FrameDamage::KeepFrame(const DrawList& list) {
         triangleLooks_[triangle] = triangles_[triangle].look;
     }
     looks_.swap(nextLooks_);
+    hashes_.swap(nextHashes_);
     seen_ = NewImageStamp();
 }
 

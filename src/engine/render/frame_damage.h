@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -45,8 +46,14 @@ private:
 
     /// False when the frames cannot be compared, or differ in most of the target.
     bool Compare(const DrawList& list);
-    /// Damages each pair of triangles from `last` and `next` on that differ. False once most of the target is damaged.
-    bool ComparePairs(const DrawList& list, int last, int next, int count);
+    /// Matches the last frame's triangles from `last` to `lastEnd` with the new frame's from `next` to `nextEnd`, in
+    /// order, and damages those left over. Where they differ, the first run of matches within a short reach is taken.
+    void Align(const DrawList& list, int last, int lastEnd, int next, int nextEnd);
+    /// The new frame's triangle is as it was in the last frame; it is damaged if the picture that it shows has changed.
+    void Matched(const DrawList& list, int next);
+    bool Same(const DrawList& list, int last, int next) const {
+        return hashes_[last] == nextHashes_[next] && SameTriangle(list, last, next);
+    }
     bool SameTriangle(const DrawList& list, int last, int next) const;
     /// Whether a picture that the new frame's triangle shows has been rewritten where the triangle shows it.
     bool IsRewritten(const DrawList& list, int next) const;
@@ -66,13 +73,23 @@ private:
     std::vector<DrawList::Point> corners_;
     std::vector<int> triangleLooks_;
     std::vector<Look> looks_;
+    /// Of each triangle, to compare them quickly.
+    std::vector<std::uint64_t> hashes_;
     std::uint64_t seen_ = 0;
     /// The new frame, whose corners stay in its list.
     std::vector<Triangle> triangles_;
     std::vector<Look> nextLooks_;
+    std::vector<std::uint64_t> nextHashes_;
     /// The pages' rewrites since the last frame, and on which page each lies.
     std::vector<Rect> rewrites_;
     std::vector<const AtlasPage*> rewrittenPages_;
+    /// Cells of a grid over each rewritten page, one bit each, that hold some rewrite.
+    struct RewrittenCells {
+        const AtlasPage* page;
+        std::array<std::uint64_t, 64> rows;
+    };
+    std::vector<RewrittenCells> rewrittenCells_;
+    std::int64_t mostArea_ = 0;
     std::vector<PixelBox> boxes_;
     std::int64_t damagedArea_ = 0;
 };
