@@ -6,6 +6,7 @@
 #include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_savings.h"
+#include "engine/render/frame_damage.h"
 #include "engine/scene/runtime.h"
 #include "heroes/hero/hero.h"
 #include "missions/locations/mission_location.h"
@@ -149,6 +150,70 @@ TEST_F(DrawingTest, TheSavingsLeaveEveryMapViewAsItIsDrawnInFull) {
         EXPECT_LE(difference.most, MostChannelDifference);
         EXPECT_LE(difference.pixels, MostDifferentShare * whole.Width() * whole.Height());
     }
+}
+
+// Each frame is drawn again only where it differs from the frame before, into a bitmap kept from one to the next as a
+// window keeps its picture, and must then be exactly the frame drawn whole. Frames played while a step is arranged are
+// not drawn, so the damage spans them.
+TEST_F(DrawingTest, AFrameDrawnOnlyWhereItChangedIsTheFrameDrawnWhole) {
+    FrameDamage damage;
+    std::optional<Bitmap> kept;
+    int partial = 0;
+    game.afterFrame = [&] {
+        const DrawList& list = game.Draw();
+        const Bitmap whole(list);
+        const std::span<const PixelBox> boxes = damage.Next(list, 1);
+        std::int64_t area = 0;
+        for (const PixelBox& box : boxes) area += std::int64_t{box.width} * box.height;
+        partial += area > 0 && area < std::int64_t{whole.Width()} * whole.Height();
+        if (kept) {
+            kept->Redraw(list, boxes);
+        } else {
+            kept.emplace(list);
+        }
+        const Difference difference = Compare(*kept, whole);
+        EXPECT_EQ(difference.pixels, 0) << "by up to " << difference.most;
+    };
+    const auto watch = [&](std::function<void()> steps) {
+        const std::function<void()> draw = std::exchange(game.afterFrame, {});
+        steps();
+        game.afterFrame = draw;
+    };
+    MissionLocation* mission = nullptr;
+    const std::pair<std::string_view, std::function<void()>> steps[] = {
+        {"a new game with its arrow and fog", [&] { game.Wait(1); }},
+        {"the castle's menu opening and closing", [&] { game.Tap("Castle"), game.Back(); }},
+        {"a pan",
+         [&] {
+             game.Drag({270, 700}, {200, 500});
+         }},
+        {"a zoom", [&] { game.Pinch(-400); }},
+        {"the late save with its wagons", [&] { watch([&] { PlayToLastArea(); }), game.Wait(1.5); }},
+        {"a party on the road",
+         [&] {
+             watch([&] {
+                 mission = &NearestMission();
+                 SendParty(*mission);
+                 game.Pinch(600);
+                 game.Wait(2);
+             });
+             LookAtParty(*mission);
+             game.Wait(1);
+         }},
+        {"a battle",
+         [&] {
+             watch([&] { EXPECT_TRUE(game.WaitUntil([&] { return mission->IsShowingDisplayBattle(); })); });
+             game.GoTo(EnumName(mission->locationID));
+             game.Wait(3);
+         }},
+    };
+    for (const auto& [step, play] : steps) {
+        SCOPED_TRACE(step);
+        const int before = partial;
+        play();
+        EXPECT_GT(partial, before) << "No frame was drawn only in part";
+    }
+    game.afterFrame = {};
 }
 
 }  // namespace

@@ -48,13 +48,36 @@ std::optional<int> AtlasPage::Add(const Texture& texture, int level, int margin)
 }
 
 void AtlasPage::MarkChanged(int index, const PixelBox& box) {
-    residents_[index].changed = Union(residents_[index].changed, box);
+    // Marching figures are filmed anew into the same places many times a second, so a place is noted once.
+    constexpr std::size_t MostRewrites = 64;
+    Resident& resident = residents_[index];
+    resident.changed = Union(resident.changed, box);
     changed_ = true;
+
+    const Vec2 pageSize(width_, height_);
+    const Vec2 corner = Vec2(resident.place.x + box.x - resident.margin, resident.place.y + box.y - resident.margin);
+    const Rect uv{corner / pageSize, (corner + Vec2(box.width, box.height) + 2.0f * resident.margin) / pageSize};
+    std::erase_if(rewrites_, [&](const Rewrite& rewrite) { return rewrite.uv == uv; });
+    if (rewrites_.size() == MostRewrites) {
+        forgotten_ = rewrites_[MostRewrites / 2 - 1].stamp;
+        rewrites_.erase(rewrites_.begin(), rewrites_.begin() + MostRewrites / 2);
+    }
+    rewrites_.push_back({NewImageStamp(), uv});
+}
+
+bool AtlasPage::RewrittenSince(std::uint64_t stamp, std::vector<Rect>& places) const {
+    if (stamp < forgotten_) return false;
+    for (const Rewrite& rewrite : rewrites_) {
+        if (rewrite.stamp > stamp) places.push_back(rewrite.uv);
+    }
+    return true;
 }
 
 void AtlasPage::SetImage(std::unique_ptr<PageImage> image) {
     image_ = std::move(image);
     stamp_ = NewImageStamp();
+    // The new stamp says that every pixel may have changed.
+    rewrites_.clear();
     for (Resident& resident : residents_) resident.changed = {0, 0, resident.place.width, resident.place.height};
     changed_ = true;
 }

@@ -32,6 +32,9 @@ public:
     void Vacate(int index) { residents_[index].texture = nullptr; }
     void MarkChanged(int index, const PixelBox& box);
     const Rect& Uv(int index) const { return residents_[index].uv; }
+    /// Adds where the residents' pixels were rewritten after the stamp was made, in the page's coordinates from 0 to 1
+    /// and with their margins. Returns false when the page no longer knows all of that.
+    bool RewrittenSince(std::uint64_t stamp, std::vector<Rect>& places) const;
     /// Changes when the backend's image is replaced. No two pages share one. A resident's own pixels change only
     /// with its texture's stamp.
     std::uint64_t Stamp() const { return stamp_; }
@@ -47,6 +50,11 @@ public:
     std::unique_ptr<PageImage> TakeImage() { return std::move(image_); }
 
 private:
+    /// Where pixels were last rewritten, and when.
+    struct Rewrite {
+        std::uint64_t stamp;
+        Rect uv;
+    };
     struct Resident {
         const Texture* texture;
         int level;
@@ -65,6 +73,9 @@ private:
     std::vector<int> skyline_;
     std::vector<Resident> residents_;
     bool changed_ = false;
+    /// The latest rewrite of each place, a few at most; the older ones are forgotten up to a stamp.
+    std::vector<Rewrite> rewrites_;
+    std::uint64_t forgotten_ = 0;
     std::uint64_t stamp_;
     std::unique_ptr<PageImage> image_;
 };

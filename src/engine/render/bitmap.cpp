@@ -24,6 +24,12 @@ Pixel Opaque(Channels color) {
     return {byte(color.r), byte(color.g), byte(color.b), 255};
 }
 
+PixelBox Within(const PixelBox& box, const PixelBox& bounds) {
+    const int x = std::max(box.x, bounds.x), y = std::max(box.y, bounds.y);
+    return {x, y, std::max(std::min(box.x + box.width, bounds.x + bounds.width) - x, 0),
+            std::max(std::min(box.y + box.height, bounds.y + bounds.height) - y, 0)};
+}
+
 class MemoryImage final : public PageImage {
 public:
     MemoryImage(int width, int height)
@@ -60,20 +66,39 @@ Bitmap::Bitmap(const DrawList& list, Kept* kept)
       pixels_(static_cast<std::size_t>(width_) * height_, Opaque(ChannelsOf(list.background) * 255.0f)) {
     for (const DrawList::Batch& batch : list.batches) batch.page->Sync<MemoryImage>();
     const StillPart::Use use = kept ? kept->still.Next(list, 1) : StillPart::Use::Direct;
+    const PixelBox whole{0, 0, width_, height_};
     auto batch = list.batches.begin();
     if (use == StillPart::Use::Record) {
-        for (; batch != list.batches.begin() + list.stillBatches; ++batch) Render(list, *batch);
+        for (; batch != list.batches.begin() + list.stillBatches; ++batch) Render(list, *batch, whole);
         kept->pixels = pixels_;
     } else if (use == StillPart::Use::Reuse) {
         pixels_ = kept->pixels;
         batch += list.stillBatches;
     }
-    for (; batch != list.batches.end(); ++batch) Render(list, *batch);
+    for (; batch != list.batches.end(); ++batch) Render(list, *batch, whole);
 }
 
-void Bitmap::Render(const DrawList& list, const DrawList::Batch& batch) {
+void Bitmap::Redraw(const DrawList& list, std::span<const PixelBox> boxes) {
+    const Pixel background = Opaque(ChannelsOf(list.background) * 255.0f);
+    if (RoundToInt(list.screenSize.x) != width_ || RoundToInt(list.screenSize.y) != height_) {
+        width_ = RoundToInt(list.screenSize.x);
+        height_ = RoundToInt(list.screenSize.y);
+        pixels_.assign(static_cast<std::size_t>(width_) * height_, background);
+    }
+    for (const DrawList::Batch& batch : list.batches) batch.page->Sync<MemoryImage>();
+    for (const PixelBox& given : boxes) {
+        const PixelBox box = Within(given, {0, 0, width_, height_});
+        for (int y = box.y; y < box.y + box.height; ++y) {
+            std::fill_n(&pixels_[static_cast<std::size_t>(y) * width_ + box.x], box.width, background);
+        }
+        for (const DrawList::Batch& batch : list.batches) Render(list, batch, box);
+    }
+}
+
+void Bitmap::Render(const DrawList& list, const DrawList::Batch& batch, const PixelBox& within) {
     const MemoryImage& image = batch.page->Sync<MemoryImage>();
-    const PixelBox clip = list.ClipBox(batch, 1);
+    // Which pixels a triangle covers, and how, does not depend on the box in which they are looked for.
+    const PixelBox clip = Within(list.ClipBox(batch, 1), within);
     for (int first = batch.firstIndex; first + 3 <= batch.firstIndex + batch.indexCount; first += 3) {
         Vec2 corners[3], uvs[3];
         Channels colors[3];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -28,9 +29,14 @@ public:
     Pixel At(int x, int y) const { return pixels_.at(y * width_ + x); }
     /// Throws when the file cannot be written.
     void SavePng(const std::string& path) const;
+    /// Draws a later frame only inside the boxes, as a window that keeps its picture does: each box is cleared to the
+    /// background, then every batch is drawn within its clip and the box. The boxes must hold every pixel in which the
+    /// frame differs from the one drawn last; a frame of another size starts from the background.
+    void Redraw(const DrawList& list, std::span<const PixelBox> boxes);
 
 private:
-    void Render(const DrawList& list, const DrawList::Batch& batch);
+    /// Only inside the box.
+    void Render(const DrawList& list, const DrawList::Batch& batch, const PixelBox& within);
 
     int width_;
     int height_;

@@ -19,6 +19,8 @@ struct Pixel {
 /// A block of pixels, counted from the top left.
 struct PixelBox {
     int x = 0, y = 0, width = 0, height = 0;
+
+    bool operator==(const PixelBox&) const = default;
 };
 
 /// A number that no earlier call in the process has returned, to tell one state of an image from another.

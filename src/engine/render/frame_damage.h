@@ -1,0 +1,97 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/render/painter.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+/// Where a frame differs from the one before it, so that a backend that keeps its picture of the last frame draws again
+/// only there. The backend owns one and gives it every frame that it draws. A quiet map changes in a few small places:
+/// the tutorial's arrow, a marching figure, a clock on the HUD.
+class FrameDamage {
+public:
+    /// Boxes further apart than this are drawn separately.
+    static constexpr int NearPixels = 8;
+    static constexpr int MostBoxes = 6;
+    /// Boxes that cover more than this share of the target are drawn as the whole target.
+    static constexpr float MostShare = 0.5f;
+
+    /// Once a frame, when the frame's pages are up to date. `scale` is the size of the target to that of the screen.
+    /// Returns the boxes of the target to draw again, which neither overlap nor overhang it: none when the frame shows
+    /// what the last one showed, and the whole target when there was no last frame or the frames cannot be compared.
+    std::span<const PixelBox> Next(const DrawList& list, float scale);
+    /// The next frame is drawn whole, as the backend has lost its picture.
+    void Forget() { known_ = false; }
+
+private:
+    /// What a triangle is drawn with, besides its corners.
+    struct Look {
+        const AtlasPage* page;
+        std::uint64_t pageStamp;
+        BlendMode blend;
+        Rect clip;
+        /// In the target's pixels.
+        PixelBox clipBox;
+    };
+    /// One of the new frame's triangles: where its corners' indices begin in the list, and its look.
+    struct Triangle {
+        int first;
+        int look;
+    };
+
+    /// False when the frames cannot be compared, or differ in most of the target.
+    bool Compare(const DrawList& list);
+    /// Matches the last frame's triangles from `last` to `lastEnd` with the new frame's from `next` to `nextEnd`, in
+    /// order, and damages those left over. Where they differ, the first run of matches within a short reach is taken.
+    void Align(const DrawList& list, int last, int lastEnd, int next, int nextEnd);
+    /// The new frame's triangle is as it was in the last frame; it is damaged if the picture that it shows has changed.
+    void Matched(const DrawList& list, int next);
+    bool Same(const DrawList& list, int last, int next) const {
+        return hashes_[last] == nextHashes_[next] && SameTriangle(list, last, next);
+    }
+    bool SameTriangle(const DrawList& list, int last, int next) const;
+    /// Whether a picture that the new frame's triangle shows has been rewritten where the triangle shows it.
+    bool IsRewritten(const DrawList& list, int next) const;
+    void DamageLast(int last);
+    void DamageNext(const DrawList& list, int next);
+    /// The pixels whose centres the triangle may cover, within its clip.
+    void DamagePlace(const DrawList::Point* const (&corners)[3], const PixelBox& clip);
+    void Damage(PixelBox box);
+    void KeepFrame(const DrawList& list);
+
+    bool known_ = false;
+    Vec2 screenSize_{0, 0};
+    float scale_ = 0;
+    Color background_;
+    int targetWidth_ = 0, targetHeight_ = 0;
+    /// The last frame: three corners for each triangle, and each triangle's look.
+    std::vector<DrawList::Point> corners_;
+    std::vector<int> triangleLooks_;
+    std::vector<Look> looks_;
+    /// Of each triangle, to compare them quickly.
+    std::vector<std::uint64_t> hashes_;
+    std::uint64_t seen_ = 0;
+    /// The new frame, whose corners stay in its list.
+    std::vector<Triangle> triangles_;
+    std::vector<Look> nextLooks_;
+    std::vector<std::uint64_t> nextHashes_;
+    /// The pages' rewrites since the last frame, and on which page each lies.
+    std::vector<Rect> rewrites_;
+    std::vector<const AtlasPage*> rewrittenPages_;
+    /// Cells of a grid over each rewritten page, one bit each, that hold some rewrite.
+    struct RewrittenCells {
+        const AtlasPage* page;
+        std::array<std::uint64_t, 64> rows;
+    };
+    std::vector<RewrittenCells> rewrittenCells_;
+    std::int64_t mostArea_ = 0;
+    std::vector<PixelBox> boxes_;
+    std::int64_t damagedArea_ = 0;
+};
+
+}  // namespace engine
