@@ -11,8 +11,7 @@
 namespace engine {
 
 /// Where a frame differs from the one before it, so that a backend that keeps its picture of the last frame draws again
-/// only there. The backend owns one and gives it every frame that it draws. A quiet map changes in a few small places:
-/// the tutorial's arrow, a marching figure, a clock on the HUD.
+/// only there. The backend owns one and gives it every frame that it draws.
 class FrameDamage {
 public:
     /// Boxes further apart than this are drawn separately.
