@@ -174,10 +174,12 @@ TEST_F(DrawingTest, AFrameDrawnOnlyWhereItChangedIsTheFrameDrawnWhole) {
         const Difference difference = Compare(*kept, whole);
         EXPECT_EQ(difference.pixels, 0) << "by up to " << difference.most;
     };
+    // The steps that arrange a view, unwatched. The taps leave longer frames than the window's quiet 30 a second.
     const auto watch = [&](std::function<void()> steps) {
         const std::function<void()> draw = std::exchange(game.afterFrame, {});
         steps();
         game.afterFrame = draw;
+        game.frameSeconds = 1.0 / 30;
     };
     MissionLocation* mission = nullptr;
     const std::pair<std::string_view, std::function<void()>> steps[] = {

@@ -11,6 +11,8 @@ void OpenView(benchmark::State& state);
 void Step(benchmark::State& state);
 /// Logic, layout and draw lists of the map, zoomed right out, at the place where they take longest.
 void Frame(benchmark::State& state);
+/// Finding where the frame changed, as a backend that keeps its picture does, in the same place and left alone.
+void Damage(benchmark::State& state);
 /// Returning to a game that was left with a party on the road: its battle, the save after that, and the report.
 void Idle(benchmark::State& state, double secondsAway);
 void Save(benchmark::State& state);

@@ -21,6 +21,7 @@ int main(int argc, char** argv) try {
     // These change the game as they run, so a fixed count keeps two runs comparable.
     add("Step", Step)->Iterations(3600);
     add("Frame", Frame)->Iterations(300);
+    add("Damage", Damage)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
     add("Idle3Hours", Idle, 3 * Hour)->Iterations(10);
     add("Idle30Days", Idle, 30 * 24 * Hour)->Iterations(10);
     add("Save", Save);

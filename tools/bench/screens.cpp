@@ -5,6 +5,7 @@
 #include "bench/benchmarks.h"
 #include "bench/late_game.h"
 #include "buildings/blacksmith/blacksmith.h"
+#include "engine/render/frame_damage.h"
 #include "missions/locations/mission_location.h"
 #include "missions/travel/traveling_heroes.h"
 #include "world/camera/pan_and_zoom.h"
@@ -129,14 +130,12 @@ void OpenView(benchmark::State& state) {
     }
 }
 
-void Frame(benchmark::State& state) {
-    LateGame game;
+namespace {
+
+/// Puts the camera, zoomed right out, where `frame` takes longest: over the busiest place, or following a party on
+/// the road. Returns which it is.
+std::string ShowBusiestMap(LateGame& game, const std::function<void()>& frame) {
     PanAndZoom& camera = *PanAndZoom::Instance();
-    std::size_t mostDrawCalls = 0;
-    const auto frame = [&] {
-        game.driver.Frame();
-        mostDrawCalls = std::max(mostDrawCalls, game.Draw().batches.size());
-    };
     camera.Zoom(-camera.zoomConstraints.max * 2);
 
     const Location* busiest = nullptr;
@@ -164,10 +163,72 @@ void Frame(benchmark::State& state) {
         camera.MoveCameraTo(busiest->GetObject().Position());
         tenFrames();
     }
+    return followsParty ? "the marching party" : EnumName(busiest->locationID);
+}
 
+/// The share of the target that the boxes cover.
+double ShareOf(std::span<const PixelBox> boxes, const DrawList& list) {
+    double area = 0;
+    for (const PixelBox& box : boxes) area += static_cast<double>(box.width) * box.height;
+    return area / static_cast<double>(list.screenSize.x * list.screenSize.y);
+}
+
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+}  // namespace
+
+void Frame(benchmark::State& state) {
+    LateGame game;
+    std::size_t mostDrawCalls = 0;
+    const auto frame = [&] {
+        game.driver.Frame();
+        mostDrawCalls = std::max(mostDrawCalls, game.Draw().batches.size());
+    };
+    const std::string label = ShowBusiestMap(game, frame);
     for (auto _ : state) frame();
     state.counters["draw_calls"] = static_cast<double>(mostDrawCalls);
-    state.SetLabel(followsParty ? "the marching party" : EnumName(busiest->locationID));
+    state.SetLabel(label);
+    game.RequireNoErrors();
+}
+
+void Damage(benchmark::State& state) {
+    LateGame game;
+    FrameDamage damage;
+    // Left alone, the map is drawn 30 times a second.
+    constexpr double QuietSeconds = 5;
+    game.driver.frameSeconds = 1.0 / 30;
+    std::vector<double> quiet;
+    for (int frame = 0; frame < QuietSeconds * 30; ++frame) {
+        game.driver.Frame();
+        const DrawList& list = game.Draw();
+        quiet.push_back(ShareOf(damage.Next(list, 1), list));
+    }
+    game.driver.frameSeconds = 1.0 / 60;
+
+    const std::string label = ShowBusiestMap(game, [&] {
+        game.driver.Frame();
+        game.Draw();
+    });
+    std::vector<double> busy;
+    for (auto _ : state) {
+        game.driver.Frame();
+        const DrawList& list = game.Draw();
+        const double start = CpuSeconds();
+        const std::span<const PixelBox> boxes = damage.Next(list, 1);
+        state.SetIterationTime(CpuSeconds() - start);
+        busy.push_back(ShareOf(boxes, list));
+    }
+    // The dearest comparison, in which every triangle is found the same.
+    const DrawList& list = game.Draw();
+    damage.Next(list, 1);
+    state.counters["unchanged_us"] = CpuSecondsOf(10, [&] { damage.Next(list, 1); }) * 1e6;
+    state.counters["triangles"] = static_cast<double>(list.indices.size() / 3);
+    state.counters["quiet_share"] = Median(quiet);
+    state.counters["busy_share"] = Median(busy);
+    state.SetLabel(label);
     game.RequireNoErrors();
 }
 

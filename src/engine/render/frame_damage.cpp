@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "engine/render/atlas.h"
@@ -64,39 +65,20 @@ bool SameLook(const auto& a, const auto& b) {
 }  // namespace
 
 std::span<const PixelBox> FrameDamage::Next(const DrawList& list, float scale) {
-    boxes_.clear();
-    damagedArea_ = 0;
-    nextLooks_.clear();
-    triangles_.clear();
-    nextHashes_.clear();
-    for (const DrawList::Batch& batch : list.batches) {
-        const int look = static_cast<int>(nextLooks_.size());
-        nextLooks_.push_back({batch.page, batch.page->Stamp(), batch.blend, batch.clip, list.ClipBox(batch, scale)});
-        const std::uint64_t lookHash =
-            Mix(Mix(reinterpret_cast<std::uintptr_t>(batch.page), batch.page->Stamp()),
-                Mix(static_cast<std::uint64_t>(batch.blend), std::bit_cast<std::uint64_t>(batch.clip.min)) ^
-                    std::bit_cast<std::uint64_t>(batch.clip.max));
-        for (int first = batch.firstIndex; first + 3 <= batch.firstIndex + batch.indexCount; first += 3) {
-            triangles_.push_back({first, look});
-            std::uint64_t hash = lookHash;
-            for (int corner = 0; corner < 3; ++corner) {
-                const DrawList::Point& point = list.points[list.indices[first + corner]];
-                hash = Mix(hash, std::bit_cast<std::uint64_t>(point.position));
-                hash = Mix(hash, std::bit_cast<std::uint64_t>(point.uv) ^
-                                     std::bit_cast<std::uint32_t>(std::array{point.r, point.g, point.b, point.a}));
-            }
-            nextHashes_.push_back(hash);
-        }
-    }
-
+    Take(list, scale);
     const bool comparable =
         known_ && list.screenSize == screenSize_ && scale == scale_ && list.background == background_;
+    known_ = true;
+    screenSize_ = list.screenSize;
+    scale_ = scale;
+    background_ = list.background;
     targetWidth_ = RoundToInt(list.screenSize.x * scale);
     targetHeight_ = RoundToInt(list.screenSize.y * scale);
     mostArea_ =
         static_cast<std::int64_t>(MostShare * static_cast<float>(targetWidth_) * static_cast<float>(targetHeight_));
-    scale_ = scale;
-    if (!comparable || !Compare(list)) {
+    boxes_.clear();
+    damagedArea_ = 0;
+    if (!comparable || !Compare()) {
         boxes_.assign(1, {0, 0, targetWidth_, targetHeight_});
     } else {
         // For the filtering of pictures and the smoothing of edges, which may reach a pixel beyond.
@@ -104,21 +86,55 @@ std::span<const PixelBox> FrameDamage::Next(const DrawList& list, float scale) {
         for (PixelBox& box : boxes_) box = Intersection({box.x - 1, box.y - 1, box.width + 2, box.height + 2}, target);
         std::erase_if(boxes_, [](const PixelBox& box) { return Area(box) == 0; });
     }
-    KeepFrame(list);
+    std::swap(last_, next_);
+    seen_ = NewImageStamp();
     return boxes_;
 }
 
-bool FrameDamage::Compare(const DrawList& list) {
+void FrameDamage::Take(const DrawList& list, float scale) {
+    std::size_t count = 0;
+    for (const DrawList::Batch& batch : list.batches) count += static_cast<std::size_t>(batch.indexCount / 3);
+    next_.corners.resize(3 * count);
+    next_.hashes.resize(count);
+    next_.triangleLooks.resize(count);
+    next_.looks.clear();
+    std::size_t triangle = 0;
+    for (const DrawList::Batch& batch : list.batches) {
+        const int look = static_cast<int>(next_.looks.size());
+        next_.looks.push_back({batch.page, batch.page->Stamp(), batch.blend, batch.clip, list.ClipBox(batch, scale)});
+        const std::uint64_t lookHash =
+            Mix(Mix(reinterpret_cast<std::uintptr_t>(batch.page), batch.page->Stamp()),
+                Mix(static_cast<std::uint64_t>(batch.blend), std::bit_cast<std::uint64_t>(batch.clip.min)) ^
+                    std::bit_cast<std::uint64_t>(batch.clip.max));
+        const int* index = &list.indices[batch.firstIndex];
+        for (int left = batch.indexCount / 3; left > 0; --left, ++triangle) {
+            // Products with odd constants that do not wait on one another; Same settles any collision.
+            std::uint64_t hash = lookHash;
+            for (int corner = 0; corner < 3; ++corner) {
+                const DrawList::Point& point = list.points[*index++];
+                next_.corners[3 * triangle + corner] = point;
+                hash += std::bit_cast<std::uint64_t>(point.position) * (0x9e3779b97f4a7c15u + 2 * corner) +
+                        (std::bit_cast<std::uint64_t>(point.uv) ^
+                         std::bit_cast<std::uint32_t>(std::array{point.r, point.g, point.b, point.a})) *
+                            (0xc2b2ae3d27d4eb4fu + 2 * corner);
+            }
+            next_.hashes[triangle] = hash ^ hash >> 29;
+            next_.triangleLooks[triangle] = look;
+        }
+    }
+}
+
+bool FrameDamage::Compare() {
     // A page whose image was replaced may have changed anywhere.
-    for (const Look& next : nextLooks_) {
-        const auto last = std::ranges::find(looks_, next.page, &Look::page);
-        if (last != looks_.end() && last->pageStamp != next.pageStamp) return false;
+    for (const Look& next : next_.looks) {
+        const auto last = std::ranges::find(last_.looks, next.page, &Look::page);
+        if (last != last_.looks.end() && last->pageStamp != next.pageStamp) return false;
     }
     rewrites_.clear();
     rewrittenPages_.clear();
     rewrittenCells_.clear();
-    for (auto look = nextLooks_.begin(); look != nextLooks_.end(); ++look) {
-        if (std::any_of(nextLooks_.begin(), look, [&](const Look& earlier) { return earlier.page == look->page; })) {
+    for (auto look = next_.looks.begin(); look != next_.looks.end(); ++look) {
+        if (std::any_of(next_.looks.begin(), look, [&](const Look& earlier) { return earlier.page == look->page; })) {
             continue;
         }
         const std::size_t first = rewrites_.size();
@@ -133,75 +149,77 @@ bool FrameDamage::Compare(const DrawList& list) {
     }
 
     // The runs that are the same at either end are matched first, as they hold most of a quiet frame.
-    const int lastCount = static_cast<int>(hashes_.size()), nextCount = static_cast<int>(triangles_.size());
+    const int lastCount = last_.Count(), nextCount = next_.Count();
     const int common = std::min(lastCount, nextCount);
     int before = 0;
-    while (before < common && Same(list, before, before)) Matched(list, before++);
+    while (before < common && Same(before, before)) Matched(before++);
     int after = 0;
-    while (after < common - before && Same(list, lastCount - 1 - after, nextCount - 1 - after)) {
-        Matched(list, nextCount - 1 - after++);
+    while (after < common - before && Same(lastCount - 1 - after, nextCount - 1 - after)) {
+        Matched(nextCount - 1 - after++);
     }
-    Align(list, before, lastCount - after, before, nextCount - after);
+    Align(before, lastCount - after, before, nextCount - after);
     return damagedArea_ <= mostArea_;
 }
 
-void FrameDamage::Align(const DrawList& list, int last, int lastEnd, int next, int nextEnd) {
+void FrameDamage::Align(int last, int lastEnd, int next, int nextEnd) {
     // A shift of a few quads, as when a particle is born or a digit added, is found again within that many triangles.
-    constexpr int Reach = 48, Run = 4;
+    // Where everything moves, as in a pan, the search is made only now and then.
+    constexpr int Reach = 48, Run = 4, SearchesInARow = 4, SearchEvery = 16;
     const auto runsFrom = [&](int fromLast, int fromNext) {
         for (int step = 0; step < Run && fromLast + step < lastEnd && fromNext + step < nextEnd; ++step) {
-            if (!Same(list, fromLast + step, fromNext + step)) return false;
+            if (!Same(fromLast + step, fromNext + step)) return false;
         }
         return true;
     };
+    int failed = 0;
     while (last < lastEnd && next < nextEnd && damagedArea_ <= mostArea_) {
-        if (Same(list, last, next)) {
-            Matched(list, next);
+        if (Same(last, next)) {
+            Matched(next);
             ++last, ++next;
+            failed = 0;
             continue;
         }
         int skipLast = 1, skipNext = 1;
-        for (int shift = 1; shift <= Reach; ++shift) {
-            if (next + shift < nextEnd && runsFrom(last, next + shift)) {
-                skipLast = 0, skipNext = shift;
-                break;
-            }
-            if (last + shift < lastEnd && runsFrom(last + shift, next)) {
-                skipLast = shift, skipNext = 0;
-                break;
+        if (failed < SearchesInARow || failed % SearchEvery == 0) {
+            for (int shift = 1; shift <= Reach; ++shift) {
+                if (next + shift < nextEnd && runsFrom(last, next + shift)) {
+                    skipLast = 0, skipNext = shift;
+                    break;
+                }
+                if (last + shift < lastEnd && runsFrom(last + shift, next)) {
+                    skipLast = shift, skipNext = 0;
+                    break;
+                }
             }
         }
-        for (; skipLast > 0; --skipLast) DamageLast(last++);
-        for (; skipNext > 0; --skipNext) DamageNext(list, next++);
+        failed = skipLast + skipNext == 2 ? failed + 1 : 0;
+        for (; skipLast > 0; --skipLast) DamageTriangle(last_, last++);
+        for (; skipNext > 0; --skipNext) DamageTriangle(next_, next++);
     }
     if (damagedArea_ > mostArea_) return;
-    while (last < lastEnd) DamageLast(last++);
-    while (next < nextEnd) DamageNext(list, next++);
+    for (; last < lastEnd; ++last) DamageTriangle(last_, last);
+    for (; next < nextEnd; ++next) DamageTriangle(next_, next);
 }
 
-void FrameDamage::Matched(const DrawList& list, int next) {
-    if (!rewrittenCells_.empty() && IsRewritten(list, next)) DamageNext(list, next);
+void FrameDamage::Matched(int next) {
+    if (!rewrittenCells_.empty() && IsRewritten(next)) DamageTriangle(next_, next);
 }
 
-bool FrameDamage::SameTriangle(const DrawList& list, int last, int next) const {
-    const Triangle& triangle = triangles_[next];
-    if (!SameLook(looks_[triangleLooks_[last]], nextLooks_[triangle.look])) return false;
-    const DrawList::Point* corners = &corners_[3 * static_cast<std::size_t>(last)];
-    return corners[0] == list.points[list.indices[triangle.first]] &&
-           corners[1] == list.points[list.indices[triangle.first + 1]] &&
-           corners[2] == list.points[list.indices[triangle.first + 2]];
+bool FrameDamage::Same(int last, int next) const {
+    // Compared as bytes, so that the same bytes draw the same pixels whatever numbers they hold.
+    static_assert(sizeof(DrawList::Point) == 20, "A corner has no padding");
+    return last_.hashes[last] == next_.hashes[next] && SameLook(last_.LookOf(last), next_.LookOf(next)) &&
+           std::memcmp(&last_.corners[3 * static_cast<std::size_t>(last)],
+                       &next_.corners[3 * static_cast<std::size_t>(next)], 3 * sizeof(DrawList::Point)) == 0;
 }
 
-bool FrameDamage::IsRewritten(const DrawList& list, int next) const {
-    const Triangle& triangle = triangles_[next];
-    const AtlasPage* page = nextLooks_[triangle.look].page;
+bool FrameDamage::IsRewritten(int next) const {
+    const AtlasPage* page = next_.LookOf(next).page;
     const auto cells = std::ranges::find(rewrittenCells_, page, &RewrittenCells::page);
     if (cells == rewrittenCells_.end()) return false;
-    Rect uv{list.points[list.indices[triangle.first]].uv, list.points[list.indices[triangle.first]].uv};
-    for (int corner = 1; corner < 3; ++corner) {
-        const Vec2 at = list.points[list.indices[triangle.first + corner]].uv;
-        uv = uv.Union({at, at});
-    }
+    const DrawList::Point* corners = &next_.corners[3 * static_cast<std::size_t>(next)];
+    Rect uv{glm::min(corners[0].uv, glm::min(corners[1].uv, corners[2].uv)),
+            glm::max(corners[0].uv, glm::max(corners[1].uv, corners[2].uv))};
     // Filtering reaches half a pixel of the page beyond the corners.
     const Vec2 halfPixel = 0.5f / Vec2(page->Width(), page->Height());
     uv = {uv.min - halfPixel, uv.max + halfPixel};
@@ -216,34 +234,18 @@ bool FrameDamage::IsRewritten(const DrawList& list, int next) const {
     return false;
 }
 
-void FrameDamage::DamageLast(int last) {
-    const DrawList::Point* const corners[3] = {&corners_[3 * static_cast<std::size_t>(last)],
-                                               &corners_[3 * static_cast<std::size_t>(last) + 1],
-                                               &corners_[3 * static_cast<std::size_t>(last) + 2]};
-    DamagePlace(corners, looks_[triangleLooks_[last]].clipBox);
-}
-
-void FrameDamage::DamageNext(const DrawList& list, int next) {
-    const Triangle& triangle = triangles_[next];
-    const DrawList::Point* const corners[3] = {&list.points[list.indices[triangle.first]],
-                                               &list.points[list.indices[triangle.first + 1]],
-                                               &list.points[list.indices[triangle.first + 2]]};
-    DamagePlace(corners, nextLooks_[triangle.look].clipBox);
-}
-
-void FrameDamage::DamagePlace(const DrawList::Point* const (&corners)[3], const PixelBox& clip) {
+void FrameDamage::DamageTriangle(const Triangles& frame, int triangle) {
+    const DrawList::Point* corners = &frame.corners[3 * static_cast<std::size_t>(triangle)];
+    const PixelBox& clip = frame.LookOf(triangle).clipBox;
     // Screen units have y up, the target's pixels y down.
-    float left = corners[0]->position.x, right = left, bottom = corners[0]->position.y, top = bottom;
-    for (const DrawList::Point* corner : corners) {
-        left = std::min(left, corner->position.x), right = std::max(right, corner->position.x);
-        bottom = std::min(bottom, corner->position.y), top = std::max(top, corner->position.y);
-    }
-    if (!std::isfinite(left + right + bottom + top)) return Damage(clip);
+    const Vec2 low = glm::min(corners[0].position, glm::min(corners[1].position, corners[2].position));
+    const Vec2 high = glm::max(corners[0].position, glm::max(corners[1].position, corners[2].position));
+    if (!std::isfinite(low.x + low.y + high.x + high.y)) return Damage(clip);
     const float reach = static_cast<float>(std::max(targetWidth_, targetHeight_)) + 1;
     const auto from = [&](float at) { return static_cast<int>(std::floor(std::clamp(at * scale_, -reach, reach))); };
     const auto to = [&](float at) { return static_cast<int>(std::ceil(std::clamp(at * scale_, -reach, reach))); };
-    const int x = from(left), y = from(screenSize_.y - top);
-    Damage(Intersection({x, y, to(right) - x, to(screenSize_.y - bottom) - y}, clip));
+    const int x = from(low.x), y = from(screenSize_.y - high.y);
+    Damage(Intersection({x, y, to(high.x) - x, to(screenSize_.y - low.y) - y}, clip));
 }
 
 void FrameDamage::Damage(PixelBox box) {
@@ -278,23 +280,6 @@ void FrameDamage::Damage(PixelBox box) {
     boxes_.erase(boxes_.begin() + static_cast<std::ptrdiff_t>(second));
     boxes_.erase(boxes_.begin() + static_cast<std::ptrdiff_t>(first));
     Damage(merged);
-}
-
-void FrameDamage::KeepFrame(const DrawList& list) {
-    known_ = true;
-    screenSize_ = list.screenSize;
-    background_ = list.background;
-    corners_.resize(3 * triangles_.size());
-    triangleLooks_.resize(triangles_.size());
-    for (std::size_t triangle = 0; triangle < triangles_.size(); ++triangle) {
-        for (int corner = 0; corner < 3; ++corner) {
-            corners_[3 * triangle + corner] = list.points[list.indices[triangles_[triangle].first + corner]];
-        }
-        triangleLooks_[triangle] = triangles_[triangle].look;
-    }
-    looks_.swap(nextLooks_);
-    hashes_.swap(nextHashes_);
-    seen_ = NewImageStamp();
 }
 
 }  // namespace engine

@@ -11,8 +11,7 @@
 namespace engine {
 
 /// Where a frame differs from the one before it, so that a backend that keeps its picture of the last frame draws again
-/// only there. The backend owns one and gives it every frame that it draws. A quiet map changes in a few small places:
-/// the tutorial's arrow, a marching figure, a clock on the HUD.
+/// only there. The backend owns one and gives it every frame that it draws.
 class FrameDamage {
 public:
     /// Boxes further apart than this are drawn separately.
@@ -38,58 +37,51 @@ private:
         /// In the target's pixels.
         PixelBox clipBox;
     };
-    /// One of the new frame's triangles: where its corners' indices begin in the list, and its look.
-    struct Triangle {
-        int first;
-        int look;
+    /// A frame's triangles, each with three corners, a hash of all that it is drawn with to compare them quickly, and
+    /// its look.
+    struct Triangles {
+        std::vector<DrawList::Point> corners;
+        std::vector<std::uint64_t> hashes;
+        std::vector<int> triangleLooks;
+        std::vector<Look> looks;
+
+        int Count() const { return static_cast<int>(hashes.size()); }
+        const Look& LookOf(int triangle) const { return looks[triangleLooks[triangle]]; }
+    };
+    /// Cells of a grid over a rewritten page, a bit each, that some rewrite touches.
+    struct RewrittenCells {
+        const AtlasPage* page;
+        std::array<std::uint64_t, 64> rows;
     };
 
+    void Take(const DrawList& list, float scale);
     /// False when the frames cannot be compared, or differ in most of the target.
-    bool Compare(const DrawList& list);
+    bool Compare();
     /// Matches the last frame's triangles from `last` to `lastEnd` with the new frame's from `next` to `nextEnd`, in
     /// order, and damages those left over. Where they differ, the first run of matches within a short reach is taken.
-    void Align(const DrawList& list, int last, int lastEnd, int next, int nextEnd);
+    void Align(int last, int lastEnd, int next, int nextEnd);
     /// The new frame's triangle is as it was in the last frame; it is damaged if the picture that it shows has changed.
-    void Matched(const DrawList& list, int next);
-    bool Same(const DrawList& list, int last, int next) const {
-        return hashes_[last] == nextHashes_[next] && SameTriangle(list, last, next);
-    }
-    bool SameTriangle(const DrawList& list, int last, int next) const;
+    void Matched(int next);
+    bool Same(int last, int next) const;
     /// Whether a picture that the new frame's triangle shows has been rewritten where the triangle shows it.
-    bool IsRewritten(const DrawList& list, int next) const;
-    void DamageLast(int last);
-    void DamageNext(const DrawList& list, int next);
+    bool IsRewritten(int next) const;
     /// The pixels whose centres the triangle may cover, within its clip.
-    void DamagePlace(const DrawList::Point* const (&corners)[3], const PixelBox& clip);
+    void DamageTriangle(const Triangles& frame, int triangle);
     void Damage(PixelBox box);
-    void KeepFrame(const DrawList& list);
 
     bool known_ = false;
     Vec2 screenSize_{0, 0};
     float scale_ = 0;
     Color background_;
     int targetWidth_ = 0, targetHeight_ = 0;
-    /// The last frame: three corners for each triangle, and each triangle's look.
-    std::vector<DrawList::Point> corners_;
-    std::vector<int> triangleLooks_;
-    std::vector<Look> looks_;
-    /// Of each triangle, to compare them quickly.
-    std::vector<std::uint64_t> hashes_;
+    std::int64_t mostArea_ = 0;
+    Triangles last_, next_;
+    /// Rewrites after this were not in the last frame.
     std::uint64_t seen_ = 0;
-    /// The new frame, whose corners stay in its list.
-    std::vector<Triangle> triangles_;
-    std::vector<Look> nextLooks_;
-    std::vector<std::uint64_t> nextHashes_;
     /// The pages' rewrites since the last frame, and on which page each lies.
     std::vector<Rect> rewrites_;
     std::vector<const AtlasPage*> rewrittenPages_;
-    /// Cells of a grid over each rewritten page, one bit each, that hold some rewrite.
-    struct RewrittenCells {
-        const AtlasPage* page;
-        std::array<std::uint64_t, 64> rows;
-    };
     std::vector<RewrittenCells> rewrittenCells_;
-    std::int64_t mostArea_ = 0;
     std::vector<PixelBox> boxes_;
     std::int64_t damagedArea_ = 0;
 };
