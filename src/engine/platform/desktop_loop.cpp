@@ -152,8 +152,14 @@ void DesktopLoop::HandleWindowEvent(int kind) {
         case SDL_WINDOWEVENT_HIDDEN: minimised_ = true; break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_SHOWN: minimised_ = false; break;
+        case SDL_WINDOWEVENT_SHOWN:
+            minimised_ = false;
+            window_.RedrawWhole();
+            break;
         case SDL_WINDOWEVENT_EXPOSED:
+            window_.RedrawWhole();
+            framesUntilDrawn_ = 0;
+            break;
         case SDL_WINDOWEVENT_SIZE_CHANGED: framesUntilDrawn_ = 0; break;
         default: break;
     }

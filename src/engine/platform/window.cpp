@@ -1,5 +1,6 @@
 #include "engine/platform/window.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <span>
 #include <stdexcept>
@@ -8,6 +9,7 @@
 
 #include "engine/log.h"
 #include "engine/render/atlas.h"
+#include "engine/render/draw_savings.h"
 
 namespace engine {
 namespace {
@@ -86,7 +88,7 @@ Window::Window(const Settings& settings)
     : video_(settings.applicationId),
       window_(OpenWindow(settings), SDL_DestroyWindow),
       renderer_(SDL_CreateRenderer(window_.get(), -1, 0), SDL_DestroyRenderer),
-      smallTarget_(nullptr, SDL_DestroyTexture),
+      frameTarget_(nullptr, SDL_DestroyTexture),
       stillTarget_(nullptr, SDL_DestroyTexture) {
     if (!renderer_) ThrowNoDisplay(SDL_GetError());
     targetsWork_ = SDL_RenderTargetSupported(renderer_.get());
@@ -137,28 +139,48 @@ void Window::SetTextInputArea(const Rect& area) {
 
 void Window::Present(const DrawList& list, float resolutionScale) {
     SDL_Renderer* renderer = renderer_.get();
-    if (resolutionScale >= 1) smallTarget_.reset();
-    const Vec2 smallSize = glm::floor(list.screenSize * resolutionScale);
-    if (SDL_Texture* target = resolutionScale < 1 ? SmallTarget(smallSize) : nullptr) {
+    const float scale = std::min(resolutionScale, 1.0f);
+    const Vec2 targetSize = scale < 1 ? glm::floor(list.screenSize * scale) : list.screenSize;
+    const PixelBox all{0, 0, RoundToInt(targetSize.x), RoundToInt(targetSize.y)};
+    // Where this frame differs from the last; the whole of it unless the frame target can be drawn again in places.
+    std::span<const PixelBox> changed(&all, 1);
+    if (DrawSavingsEnabled && targetsWork_) changed = damage_.Next(list, scale);
+    if (changed.empty() && frameKept_) {
+        SDL_PumpEvents();
+        return;
+    }
+    const bool whole = std::ranges::any_of(changed, [&](const PixelBox& box) {
+        return box.x <= 0 && box.y <= 0 && box.x + box.width >= all.width && box.y + box.height >= all.height;
+    });
+    // A frame that changes all over, as while the map moves, is drawn straight onto the window: a target would only
+    // add a copy. Drawn smaller, it needs the target all the same.
+    if (SDL_Texture* target = scale < 1 || !whole ? FrameTarget(targetSize) : nullptr) {
+        const bool inPlaces = frameKept_ && !whole;
         SDL_SetRenderTarget(renderer, target);
-        Render(list, resolutionScale, smallSize);
+        Render(list, scale, targetSize, inPlaces ? changed : std::span<const PixelBox>());
         SDL_SetRenderTarget(renderer, nullptr);
         SDL_RenderCopy(renderer, target, nullptr, nullptr);
+        frameKept_ = true;
     } else {
-        Render(list, 1, list.screenSize);
+        Render(list, 1, list.screenSize, {});
+        frameKept_ = false;
     }
     SDL_RenderPresent(renderer);
     // Answers the desktop, even while nobody reads the events.
     SDL_PumpEvents();
 }
 
-SDL_Texture* Window::SmallTarget(Vec2 size) {
-    if (!smallTarget_ || size != smallTargetSize_) {
-        smallTarget_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+SDL_Texture* Window::FrameTarget(Vec2 size) {
+    if (targetsWork_ && (!frameTarget_ || size != frameTargetSize_)) {
+        frameTarget_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                              RoundToInt(size.x), RoundToInt(size.y)));
-        smallTargetSize_ = size;
+        frameTargetSize_ = size;
+        frameKept_ = false;
+        targetsWork_ = frameTarget_ != nullptr;
+        // It is opaque. Drawn smaller, it is stretched over the window with the filtering of the hint.
+        SDL_SetTextureBlendMode(frameTarget_.get(), SDL_BLENDMODE_NONE);
     }
-    return smallTarget_.get();
+    return targetsWork_ ? frameTarget_.get() : nullptr;
 }
 
 SDL_Texture* Window::StillTarget(Vec2 size) {
@@ -174,7 +196,7 @@ SDL_Texture* Window::StillTarget(Vec2 size) {
     return targetsWork_ ? stillTarget_.get() : nullptr;
 }
 
-void Window::Render(const DrawList& list, float scale, Vec2 targetSize) {
+void Window::Render(const DrawList& list, float scale, Vec2 targetSize, std::span<const PixelBox> within) {
     SDL_Renderer* renderer = renderer_.get();
     static std::vector<SDL_Vertex> vertices;
     vertices.clear();
@@ -187,22 +209,47 @@ void Window::Render(const DrawList& list, float scale, Vec2 targetSize) {
     for (const DrawList::Batch& batch : list.batches) batch.page->Sync<VideoImage>(renderer);
 
     const Color background = list.background * 255;
-    const auto clear = [&] {
+    const auto useBackground = [&] {
         SDL_SetRenderDrawColor(renderer, SaturatingCast<Uint8>(background.r), SaturatingCast<Uint8>(background.g),
                                SaturatingCast<Uint8>(background.b), SDL_ALPHA_OPAQUE);
+    };
+    const auto clear = [&] {
+        useBackground();
         SDL_RenderClear(renderer);
     };
-    const auto draw = [&](int from, int to) {
+    // Inside `area`, when there is one, with only the triangles that reach into it: a quiet frame is drawn again in a
+    // few small places, and the rest of its triangles would cost the rasteriser as much there as everywhere.
+    static std::vector<int> reaching;
+    const auto draw = [&](int from, int to, const SDL_Rect* area = nullptr) {
         for (const DrawList::Batch& batch : std::span(list.batches).subspan(from, to - from)) {
             const PixelBox box = list.ClipBox(batch, scale);
             SDL_Texture* texture = batch.page->Sync<VideoImage>(renderer).Get();
-            if (!texture || box.width <= 0 || box.height <= 0 || batch.indexCount == 0) continue;
-            const SDL_Rect clip{box.x, box.y, box.width, box.height};
+            SDL_Rect clip{box.x, box.y, box.width, box.height};
+            if (!texture || batch.indexCount == 0 || (area && !SDL_IntersectRect(&clip, area, &clip))) continue;
+            if (clip.w <= 0 || clip.h <= 0) continue;
+            std::span<const int> indices(&list.indices[batch.firstIndex], batch.indexCount);
+            if (area) {
+                reaching.clear();
+                const float left = static_cast<float>(clip.x), right = static_cast<float>(clip.x + clip.w);
+                const float top = static_cast<float>(clip.y), bottom = static_cast<float>(clip.y + clip.h);
+                for (std::size_t first = 0; first + 3 <= indices.size(); first += 3) {
+                    const SDL_FPoint& a = vertices[indices[first]].position;
+                    const SDL_FPoint& b = vertices[indices[first + 1]].position;
+                    const SDL_FPoint& c = vertices[indices[first + 2]].position;
+                    if (std::max({a.x, b.x, c.x}) < left || std::min({a.x, b.x, c.x}) > right ||
+                        std::max({a.y, b.y, c.y}) < top || std::min({a.y, b.y, c.y}) > bottom) {
+                        continue;
+                    }
+                    reaching.insert(reaching.end(), indices.begin() + first, indices.begin() + first + 3);
+                }
+                if (reaching.empty()) continue;
+                indices = reaching;
+            }
             SDL_RenderSetClipRect(renderer, &clip);
             SDL_SetTextureBlendMode(texture,
                                     batch.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-            SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
-                               &list.indices[batch.firstIndex], batch.indexCount);
+            SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                               static_cast<int>(indices.size()));
         }
         SDL_RenderSetClipRect(renderer, nullptr);
     };
@@ -220,13 +267,29 @@ void Window::Render(const DrawList& list, float scale, Vec2 targetSize) {
         }
         SDL_SetRenderTarget(renderer, frame);
     }
-    if (kept) {
-        SDL_RenderCopy(renderer, kept, nullptr, nullptr);
-    } else {
-        if (use != StillPart::Use::Direct) still_.Forget();
-        clear();
+    if (!kept && use != StillPart::Use::Direct) still_.Forget();
+    const int first = kept ? list.stillBatches : 0, end = static_cast<int>(list.batches.size());
+    if (within.empty()) {
+        if (kept) {
+            SDL_RenderCopy(renderer, kept, nullptr, nullptr);
+        } else {
+            clear();
+        }
+        draw(first, end);
+        return;
     }
-    draw(kept ? list.stillBatches : 0, static_cast<int>(list.batches.size()));
+    // The rest of the target holds the last frame, which is this one there.
+    for (const PixelBox& box : within) {
+        const SDL_Rect area{box.x, box.y, box.width, box.height};
+        if (kept) {
+            SDL_RenderCopy(renderer, kept, &area, &area);
+        } else {
+            useBackground();
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(renderer, &area);
+        }
+        draw(first, end, &area);
+    }
 }
 
 std::string Window::ClipboardText() const {

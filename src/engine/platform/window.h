@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include "engine/platform/device.h"
+#include "engine/render/frame_damage.h"
 #include "engine/render/painter.h"
 #include "engine/render/still_part.h"
 
@@ -36,8 +38,11 @@ public:
     Vec2 ToScreen(int x, int y) const;
     /// Tells the input method where the text goes, in pixels from the bottom left.
     void SetTextInputArea(const Rect& area);
-    /// With a resolution scale below 1, the frame is drawn that much smaller and stretched.
+    /// With a resolution scale below 1, the frame is drawn that much smaller and stretched. A frame that shows what the
+    /// last one showed is not presented again.
     void Present(const DrawList& list, float resolutionScale);
+    /// The next frame is drawn and presented whole, as the desktop may have lost what the window showed.
+    void RedrawWhole() { damage_.Forget(); }
 
     std::string ClipboardText() const override;
     void SetClipboardText(const std::string& text) override;
@@ -55,18 +60,22 @@ private:
     };
 
     void SetIcon(const Sprite& icon);
-    /// Null when the device cannot draw to a texture.
-    SDL_Texture* SmallTarget(Vec2 size);
+    /// The picture of the whole frame, kept from one frame to the next; null when the device cannot draw to a texture.
+    SDL_Texture* FrameTarget(Vec2 size);
     /// The picture of the still part, as large as the target that the frame is drawn into; null when the device cannot
     /// draw to a texture.
     SDL_Texture* StillTarget(Vec2 size);
-    void Render(const DrawList& list, float scale, Vec2 targetSize);
+    /// Draws into the current target, only inside `within` or, when that is empty, all over it.
+    void Render(const DrawList& list, float scale, Vec2 targetSize, std::span<const PixelBox> within);
 
     Video video_;
     Owned<SDL_Window> window_;
     Owned<SDL_Renderer> renderer_;
-    Owned<SDL_Texture> smallTarget_;
-    Vec2 smallTargetSize_{0, 0};
+    Owned<SDL_Texture> frameTarget_;
+    Vec2 frameTargetSize_{0, 0};
+    /// The frame target holds the last frame presented, which the damage was last given.
+    bool frameKept_ = false;
+    FrameDamage damage_;
     Owned<SDL_Texture> stillTarget_;
     Vec2 stillTargetSize_{0, 0};
     StillPart still_;

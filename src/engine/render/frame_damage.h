@@ -16,9 +16,9 @@ class FrameDamage {
 public:
     /// Boxes further apart than this are drawn separately.
     static constexpr int NearPixels = 8;
-    static constexpr int MostBoxes = 6;
+    static constexpr int MostBoxes = 24;
     /// Boxes that cover more than this share of the target are drawn as the whole target.
-    static constexpr float MostShare = 0.5f;
+    static constexpr float MostShare = 0.8f;
 
     /// Once a frame, when the frame's pages are up to date. `scale` is the size of the target to that of the screen.
     /// Returns the boxes of the target to draw again, which neither overlap nor overhang it: none when the frame shows
