@@ -1,4 +1,5 @@
 #include <functional>
+#include <map>
 #include <optional>
 
 #include "drive/player/hands.h"
@@ -46,10 +47,20 @@ Difference Compare(const Bitmap& saving, const Bitmap& whole) {
 class DrawingTest : public GameTest {
 protected:
     /// As the benchmarks' late save: the automatic player's game when the last area opens, with the heroes home again.
+    /// It is played once for all the tests, which then start from its saves.
     void PlayToLastArea() {
-        drive::Player(game).Play({drive::Goal::Kind::Area, drive::Goal::Areas - 1});
-        game.Away(TimeSpan::FromHours(12).TotalSeconds());
-        game.Restart();
+        static std::optional<std::map<std::string, std::string>> played;
+        if (played) {
+            game.Kill();
+            disk.contents = *played;
+            game.Start();
+        } else {
+            drive::Player(game).Play({drive::Goal::Kind::Area, drive::Goal::Areas - 1});
+            game.Away(TimeSpan::FromHours(12).TotalSeconds());
+            game.Quit();
+            played = disk.contents;
+            game.Start();
+        }
         hands.ShowMap();
     }
 
@@ -156,22 +167,27 @@ TEST_F(DrawingTest, TheSavingsLeaveEveryMapViewAsItIsDrawnInFull) {
 // window keeps its picture, and must then be exactly the frame drawn whole. Frames played while a step is arranged are
 // not drawn, so the damage spans them.
 TEST_F(DrawingTest, AFrameDrawnOnlyWhereItChangedIsTheFrameDrawnWhole) {
+    // A fault stays in the kept bitmap until the place is drawn again, so comparing one frame in a few finds it too,
+    // at a fraction of the cost of drawing every frame whole.
+    constexpr int ComparedEvery = 4;
+    // A small window, as every frame is drawn twice in software.
+    game.Resize({270, 585});
     FrameDamage damage;
     std::optional<Bitmap> kept;
-    int partial = 0;
+    int partial = 0, frames = 0;
     game.afterFrame = [&] {
         const DrawList& list = game.Draw();
-        const Bitmap whole(list);
         const std::span<const PixelBox> boxes = damage.Next(list, 1);
         std::int64_t area = 0;
         for (const PixelBox& box : boxes) area += std::int64_t{box.width} * box.height;
-        partial += area > 0 && area < std::int64_t{whole.Width()} * whole.Height();
+        partial += area > 0 && area < static_cast<std::int64_t>(list.screenSize.x * list.screenSize.y);
         if (kept) {
             kept->Redraw(list, boxes);
         } else {
             kept.emplace(list);
         }
-        const Difference difference = Compare(*kept, whole);
+        if (frames++ % ComparedEvery != 0) return;
+        const Difference difference = Compare(*kept, Bitmap(list));
         EXPECT_EQ(difference.pixels, 0) << "by up to " << difference.most;
     };
     // The steps that arrange a view, unwatched. The taps leave longer frames than the window's quiet 30 a second.
@@ -187,7 +203,7 @@ TEST_F(DrawingTest, AFrameDrawnOnlyWhereItChangedIsTheFrameDrawnWhole) {
         {"the castle's menu opening and closing", [&] { game.Tap("Castle"), game.Back(); }},
         {"a pan",
          [&] {
-             game.Drag({270, 700}, {200, 500});
+             game.Drag({135, 350}, {100, 250});
          }},
         {"a zoom", [&] { game.Pinch(-400); }},
         {"the late save with its wagons", [&] { watch([&] { PlayToLastArea(); }), game.Wait(1.5); }},

@@ -144,7 +144,13 @@ void Window::Present(const DrawList& list, float resolutionScale) {
     const PixelBox all{0, 0, RoundToInt(targetSize.x), RoundToInt(targetSize.y)};
     // Where this frame differs from the last; the whole of it unless the frame target can be drawn again in places.
     std::span<const PixelBox> changed(&all, 1);
-    if (DrawSavingsEnabled && targetsWork_) changed = damage_.Next(list, scale);
+    // Drawn smaller, the frame is drawn whole each time: drawn in places, a strip of it was seen to stay behind after
+    // the window was resized.
+    if (DrawSavingsEnabled && targetsWork_ && scale == 1) {
+        changed = damage_.Next(list, scale);
+    } else {
+        damage_.Forget();
+    }
     if (changed.empty() && frameKept_) {
         SDL_PumpEvents();
         return;
