@@ -34,7 +34,7 @@ add_test(NAME desktop-notifications
         --gtest_also_run_disabled_tests --gtest_filter=DesktopNotifications.*)
 
 tolvane_glob(game_test_sources tests EXCLUDE "^tests/(engine/|main\\.cpp)")
-tolvane_tests(game-tests SHARDS 16 SOURCES ${game_test_sources} LINK drive PACKAGES nlohmann_json)
+tolvane_tests(game-tests SHARDS 24 SOURCES ${game_test_sources} LINK drive PACKAGES nlohmann_json)
 add_test(NAME desktop
     COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 540x1170x24"
         bash "${PROJECT_SOURCE_DIR}/tests/play/desktop_test.sh" $<TARGET_FILE:tolvane> $<TARGET_FILE:tolvane-drive>)
