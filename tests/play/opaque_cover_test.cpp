@@ -3,33 +3,11 @@
 #include "engine/render/draw_savings.h"
 #include "engine/render/raster.h"
 #include "play/game_test.h"
+#include "support/pixels.h"
 #include "ui/layout/kit.h"
 
 namespace tolvane {
 namespace {
-
-int CoveredPixels(const DrawList& list) {
-    int covered = 0;
-    for (const DrawList::Batch& batch : list.batches) {
-        for (int first = batch.firstIndex; first + 3 <= batch.firstIndex + batch.indexCount; first += 3) {
-            Vec2 corners[3];
-            for (int i = 0; i < 3; ++i) corners[i] = list.points[list.indices[first + i]].position;
-            ForEachCoveredPixel(corners, list.ClipBox(batch, 1), [&](int, int, Vec3) { ++covered; });
-        }
-    }
-    return covered;
-}
-
-int Difference(const Bitmap& a, const Bitmap& b) {
-    int most = 0;
-    for (int y = 0; y < a.Height(); ++y) {
-        for (int x = 0; x < a.Width(); ++x) {
-            const Pixel p = a.At(x, y), q = b.At(x, y);
-            most = std::max({most, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
-        }
-    }
-    return most;
-}
 
 struct Cover {
     const char* name;

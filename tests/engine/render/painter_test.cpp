@@ -10,6 +10,7 @@
 #include "engine/render/draw_savings.h"
 #include "engine/render/mesh.h"
 #include "engine/render/raster.h"
+#include "support/pixels.h"
 
 namespace engine {
 namespace {
@@ -145,30 +146,6 @@ TEST_F(PainterTest, EveryPictureIsBakedAndReadsBack) {
         const std::vector<Pixel> pixels = texture.Read(level, {0, 0, texture.Width(level), texture.Height(level)});
         EXPECT_TRUE(std::ranges::any_of(pixels, [](Pixel pixel) { return pixel.a > 0; })) << file << " is blank";
     }
-}
-
-/// The greatest difference of a channel between two frames of one size.
-int Difference(const Bitmap& a, const Bitmap& b) {
-    int most = 0;
-    for (int y = 0; y < a.Height(); ++y) {
-        for (int x = 0; x < a.Width(); ++x) {
-            const Pixel p = a.At(x, y), q = b.At(x, y);
-            most = std::max({most, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
-        }
-    }
-    return most;
-}
-
-int CoveredPixels(const DrawList& list) {
-    int covered = 0;
-    for (const DrawList::Batch& batch : list.batches) {
-        for (int first = batch.firstIndex; first + 3 <= batch.firstIndex + batch.indexCount; first += 3) {
-            Vec2 corners[3];
-            for (int i = 0; i < 3; ++i) corners[i] = list.points[list.indices[first + i]].position;
-            ForEachCoveredPixel(corners, list.ClipBox(batch, 1), [&](int, int, Vec3) { ++covered; });
-        }
-    }
-    return covered;
 }
 
 // Each picture, at the size of its smallest and largest levels and between, flipped, cropped, sliced and cut by the
