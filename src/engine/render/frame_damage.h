@@ -16,8 +16,10 @@ class FrameDamage {
 public:
     /// Boxes further apart than this are drawn separately.
     static constexpr int NearPixels = 8;
+    /// A box is drawn with the triangles that reach into it, so a few more boxes cost little.
     static constexpr int MostBoxes = 24;
-    /// Boxes that cover more than this share of the target are drawn as the whole target.
+    /// Boxes that cover more than this share of the target are drawn as the whole target: drawing them costs about as
+    /// much as the whole frame, which needs no copy.
     static constexpr float MostShare = 0.8f;
 
     /// Once a frame, when the frame's pages are up to date. `scale` is the size of the target to that of the screen.

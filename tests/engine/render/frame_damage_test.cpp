@@ -100,7 +100,10 @@ TEST_F(FrameDamageTest, NearBoxesAreJoinedAndFarOnesKeptToAFew) {
     EXPECT_THAT(Boxes(damage.Next(Frame({{0, 0}, {15, 0}}), 1)), ElementsAre(PixelBox{0, 89, 26, 11}));
     damage.Next(Frame({}), 1);
     std::vector<Vec2> scattered;
-    for (int square = 0; square < 10; ++square) scattered.emplace_back(square * 20, square % 2 * 60);
+    // Rows of squares, further apart than makes them near, more of them than there may be boxes.
+    for (int square = 0; square < FrameDamage::MostBoxes + 4; ++square) {
+        scattered.emplace_back(square % 10 * 20, square / 10 * 30);
+    }
     const std::vector<PixelBox> boxes = Boxes(damage.Next(Frame(scattered), 1));
     EXPECT_EQ(std::ssize(boxes), FrameDamage::MostBoxes);
     for (const Vec2 corner : scattered) {
@@ -140,7 +143,7 @@ TEST_F(FrameDamageTest, AFrameThatCannotBeComparedIsDrawnWhole) {
          }},
         {"most of it",
          [&] {
-             return Painter(list, Size).FillRect({{0, 0}, {160, 70}}, Color(0, 1, 0)), 1.0f;
+             return Painter(list, Size).FillRect({{0, 0}, {190, 95}}, Color(0, 1, 0)), 1.0f;
          }},
     };
     for (const auto& [change, make] : changes) {
