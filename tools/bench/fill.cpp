@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "engine/render/atlas.h"
 #include "engine/render/camera.h"
 #include "engine/render/fog_of_war.h"
+#include "engine/render/frame_damage.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/raster.h"
 #include "engine/scene/scene.h"
@@ -47,12 +49,21 @@ struct Fill {
     double pixels = 0;
     /// Those where what is drawn has no opacity, so that it changes nothing there.
     double unseen = 0;
+    /// Those that the window fills again in the next frame, where it changed.
+    double again = 0;
 };
 
 struct Table {
     std::array<Fill, LayerCount> rows;
     std::vector<std::pair<std::string, Fill>> canvases;
 };
+
+/// Whether the pixel lies in one of the boxes, which do not overlap.
+bool InBoxes(std::span<const PixelBox> boxes, int x, int y) {
+    return std::ranges::any_of(boxes, [&](const PixelBox& box) {
+        return x >= box.x && y >= box.y && x < box.x + box.width && y < box.y + box.height;
+    });
+}
 
 /// The opacity of a page's pixels, sampled as the rasteriser samples them.
 class OpacityImage final : public PageImage {
@@ -92,8 +103,8 @@ private:
 
 /// Adds the pixels that each triangle covers inside its batch's clip to the fill that `fillOf(corners)` chooses.
 template <class FillOf>
-void Count(const DrawList& list, FillOf fillOf) {
-    for (const DrawList::Batch& batch : list.batches) {
+void Count(const DrawList& list, std::span<const PixelBox> again, FillOf fillOf, int firstBatch = 0) {
+    for (const DrawList::Batch& batch : std::span(list.batches).subspan(firstBatch)) {
         const OpacityImage& image = batch.page->Sync<OpacityImage>();
         const PixelBox clip = list.ClipBox(batch, 1);
         for (int first = batch.firstIndex; first + 3 <= batch.firstIndex + batch.indexCount; first += 3) {
@@ -104,8 +115,9 @@ void Count(const DrawList& list, FillOf fillOf) {
                 corners[i] = {points[i]->position.x, list.screenSize.y - points[i]->position.y};
             }
             Fill& fill = fillOf(points);
-            ForEachCoveredPixel(corners, clip, [&](int, int, Vec3 weights) {
+            ForEachCoveredPixel(corners, clip, [&](int x, int y, Vec3 weights) {
                 ++fill.pixels;
+                if (InBoxes(again, x, y)) ++fill.again;
                 const Vec2 uv = points[0]->uv * weights.x + points[1]->uv * weights.y + points[2]->uv * weights.z;
                 const float tint =
                     (points[0]->a * weights.x + points[1]->a * weights.y + points[2]->a * weights.z) / 255;
@@ -138,14 +150,21 @@ Layer LayerOf(Renderer& renderer) {
     return marks ? layers::Markers : layers::Figures;
 }
 
-/// Counts the frame that the game draws now, and then each of its parts drawn alone.
-Table CountFrame(drive::Driver& driver) {
+/// Counts the frame that the game draws now, and then each of its parts drawn alone. `again` is where the window draws
+/// the frame again, keeping the last one: the kept ground is copied there, and the rest is drawn over it.
+Table CountFrame(drive::Driver& driver, std::span<const PixelBox> again) {
     Table table;
     const Vec2 size = Screen::Get().size;
+    double againArea = 0;
+    for (const PixelBox& box : again) againArea += static_cast<double>(box.width) * box.height;
     table.rows[layers::Clear].pixels = size.x * size.y;
+    table.rows[layers::Clear].again = againArea;
     const auto into = [](Fill& fill) { return [&fill](const auto&) -> Fill& { return fill; }; };
-    Count(driver.Draw(), into(table.rows[layers::Frame]));
+    Count(driver.Draw(), {}, into(table.rows[layers::Frame]));
     table.rows[layers::Frame].pixels += size.x * size.y;
+    Fill redrawn;
+    Count(driver.Draw(), again, into(redrawn), driver.Draw().stillBatches);
+    table.rows[layers::Frame].again = redrawn.again + againArea;
 
     DrawList list;
     const Camera* camera = Camera::Main();
@@ -157,12 +176,14 @@ Table CountFrame(drive::Driver& driver) {
         painter.transform = camera->WorldToScreenTransform() * renderer->GetObject().LocalToWorld();
         painter.tint = painter.tint * renderer->color;
         renderer->Draw(painter);
+        // The kept ground's copy stands for the still renderers where the frame is drawn again.
+        const std::span<const PixelBox> redraws = renderer->still ? std::span<const PixelBox>() : again;
         if (!dynamic_cast<FogOfWar*>(renderer)) {
-            Count(list, into(table.rows[LayerOf(*renderer)]));
+            Count(list, redraws, into(table.rows[LayerOf(*renderer)]));
             continue;
         }
         // The body is plain colour, whose corners all show the same texel; the billows are a picture.
-        Count(list, [&](const std::array<const DrawList::Point*, 3>& points) -> Fill& {
+        Count(list, redraws, [&](const std::array<const DrawList::Point*, 3>& points) -> Fill& {
             const bool plain = points[0]->uv == points[1]->uv && points[1]->uv == points[2]->uv;
             return table.rows[plain ? layers::FogBody : layers::FogBillows];
         });
@@ -172,19 +193,50 @@ Table CountFrame(drive::Driver& driver) {
         painter.tint = canvas->color;
         canvas->Draw(painter);
         Fill& fill = table.canvases.emplace_back(canvas->GetObject().Name(), Fill{}).second;
-        Count(list, into(fill));
+        Count(list, again, into(fill));
         table.rows[layers::Screen].pixels += fill.pixels;
         table.rows[layers::Screen].unseen += fill.unseen;
+        table.rows[layers::Screen].again += fill.again;
     }
 
-    double parts = 0;
-    for (int layer = 0; layer < layers::Frame; ++layer) parts += table.rows[layer].pixels;
-    const double frame = table.rows[layers::Frame].pixels;
-    if (std::abs(parts - frame) > Tolerance * frame) {
-        throw std::runtime_error(fmt::format("The layers fill {:.0f} pixels, and the frame {:.0f}", parts, frame));
+    double parts = 0, partsAgain = 0;
+    for (int layer = 0; layer < layers::Frame; ++layer) {
+        parts += table.rows[layer].pixels;
+        partsAgain += table.rows[layer].again;
+    }
+    const Fill& frame = table.rows[layers::Frame];
+    if (std::abs(parts - frame.pixels) > Tolerance * frame.pixels ||
+        std::abs(partsAgain - frame.again) > Tolerance * frame.pixels) {
+        throw std::runtime_error(fmt::format("The layers fill {:.0f} pixels, {:.0f} again, and the frame {:.0f}, {:.0f}",
+                                             parts, partsAgain, frame.pixels, frame.again));
     }
     const std::vector<std::string> errors = driver.TakeErrors();
     if (!errors.empty()) throw std::runtime_error("The game logged: " + errors.front());
+    return table;
+}
+
+/// The first of a second's frames, with what the window draws again in each of them on average.
+Table CountQuietFrames(drive::Driver& driver) {
+    constexpr int Frames = 30;
+    FrameDamage damage;
+    damage.Next(driver.Draw(), 1);
+    Table table;
+    for (int frame = 0; frame < Frames; ++frame) {
+        driver.Frame();
+        const std::span<const PixelBox> changed = damage.Next(driver.Draw(), 1);
+        Table next = CountFrame(driver, std::vector<PixelBox>(changed.begin(), changed.end()));
+        if (frame == 0) {
+            table = next;
+            for (Fill& row : table.rows) row.again = 0;
+            for (auto& [name, fill] : table.canvases) fill.again = 0;
+        }
+        for (int layer = 0; layer < LayerCount; ++layer) table.rows[layer].again += next.rows[layer].again / Frames;
+        for (auto& [name, fill] : next.canvases) {
+            const auto same = std::ranges::find(table.canvases, name, &std::pair<std::string, Fill>::first);
+            if (same == table.canvases.end()) throw std::runtime_error("A canvas came in the frames counted: " + name);
+            same->second.again += fill.again / Frames;
+        }
+    }
     return table;
 }
 
@@ -193,13 +245,13 @@ Table CountNewGame() {
     drive::Driver driver(home);
     driver.Start();
     driver.Wait(QuietSeconds);
-    return CountFrame(driver);
+    return CountQuietFrames(driver);
 }
 
 Table CountLateSave() {
     LateGame game;
     game.driver.Wait(QuietSeconds);
-    return CountFrame(game.driver);
+    return CountQuietFrames(game.driver);
 }
 
 }  // namespace
@@ -209,14 +261,18 @@ void PrintFillTable() {
     const Vec2 size = Screen::Get().size;
     const auto windows = [window = size.x * size.y](double pixels) { return fmt::format("{:.2f}", pixels / window); };
     const auto row = [&](const std::string& name, const std::array<Fill, 2>& fills) {
-        fmt::print("| {} | {} | {} | {} | {} |\n", name, windows(fills[0].pixels), windows(fills[0].unseen),
-                   windows(fills[1].pixels), windows(fills[1].unseen));
+        fmt::print("| {} | {} | {} | {} | {} | {} | {} |\n", name, windows(fills[0].pixels), windows(fills[0].unseen),
+                   windows(fills[0].again), windows(fills[1].pixels), windows(fills[1].unseen),
+                   windows(fills[1].again));
     };
     fmt::print(
         "Pixels filled in one quiet frame at {:.0f}x{:.0f}, in windows' worth; \"unseen\" are those where "
-        "what is drawn has no opacity.\n\n",
+        "what is drawn has no opacity, and \"drawn again\" those that the window fills again in a frame, on "
+        "average over a second, where it differs from the last.\n\n",
         size.x, size.y);
-    fmt::print("| layer | a new game | unseen | the late save | unseen |\n|---|---|---|---|---|\n");
+    fmt::print(
+        "| layer | a new game | unseen | drawn again | the late save | unseen | drawn again |\n"
+        "|---|---|---|---|---|---|---|\n");
     for (int layer = 0; layer < LayerCount; ++layer) {
         row(LayerNames[layer], {tables[0].rows[layer], tables[1].rows[layer]});
         if (layer != layers::Screen) continue;
@@ -230,7 +286,10 @@ void PrintFillTable() {
             std::array<Fill, 2> fills{};
             for (int game = 0; game < 2; ++game) {
                 for (const auto& [canvas, fill] : tables[game].canvases) {
-                    if (canvas == name) fills[game].pixels += fill.pixels, fills[game].unseen += fill.unseen;
+                    if (canvas != name) continue;
+                    fills[game].pixels += fill.pixels;
+                    fills[game].unseen += fill.unseen;
+                    fills[game].again += fill.again;
                 }
             }
             row("&nbsp; " + name, fills);

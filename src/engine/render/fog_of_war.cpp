@@ -26,6 +26,12 @@ constexpr float OpaqueDepth = 2.4f;
 constexpr float RetreatPerSecond = 2.5f;
 constexpr float MaxBodyCells = 1500;
 
+// The billows sway to and fro along x.
+constexpr double DriftRadiansPerSecond = 0.3;
+constexpr float DriftDistance = 0.3f;
+/// How far the fastest billow moves from one step of the drift to the next, in screen pixels.
+constexpr double DriftStepPixels = 0.5;
+
 constexpr Color EdgeColor = Color::FromHex(0x8a9bb4);
 constexpr Color BodyColor = Color::FromHex(0xc3cddd);
 constexpr Color LitColor = Color::FromHex(0xe6ebf4);
@@ -121,8 +127,16 @@ void FogOfWar::Draw(Painter& painter) {
     };
     DrawBody(painter);
     if (!billow_) return;
+    // At most zooms the billows drift by a few pixels a second. They move in steps of half a pixel at the fastest, so
+    // that each shows within a quarter of a pixel of where it drifts, and the frames between two steps are alike: a
+    // window that keeps its picture need not draw them again.
+    double driftTime = Time::Now();
+    if (const double fastest = DriftDistance * DriftRadiansPerSecond * painter.PixelsPerUnit(); fastest > 0) {
+        const double step = DriftStepPixels / fastest;
+        driftTime = std::round(driftTime / step) * step;
+    }
     int seed = 0;
-    for (const Bank& bank : Banks) DrawBank(painter, bank, seed += 4);
+    for (const Bank& bank : Banks) DrawBank(painter, bank, seed += 4, driftTime);
 }
 
 void FogOfWar::DrawBody(Painter& painter) {
@@ -161,9 +175,7 @@ void FogOfWar::DrawBody(Painter& painter) {
     if (!indices_.empty()) painter.DrawTriangles(nullptr, vertices_, indices_);
 }
 
-void FogOfWar::DrawBank(Painter& painter, const Bank& bank, int seed) const {
-    constexpr double DriftRadiansPerSecond = 0.3;
-    constexpr float DriftDistance = 0.3f;
+void FogOfWar::DrawBank(Painter& painter, const Bank& bank, int seed, double driftTime) const {
     const Vec2 shape = billow_->size / billow_->size.x;
     ForEachCell(painter.VisibleArea().Grown(bank.width * 0.6f), bank.spacing, [&](int x, int y) {
         Vec2 center = JitteredPoint(x, y, bank.spacing, 0.8f, seed);
@@ -171,7 +183,7 @@ void FogOfWar::DrawBank(Painter& painter, const Bank& bank, int seed) const {
         const float presence = Fade(bank.from, bank.from + 0.7f, depth) * Fade(bank.to, bank.to - 0.7f, depth);
         if (presence <= 0) return;
         const float chance = CellNoise(x, y, seed + 1);
-        center.x += DriftDistance * static_cast<float>(std::sin(Time::Now() * DriftRadiansPerSecond + chance * 40));
+        center.x += DriftDistance * static_cast<float>(std::sin(driftTime * DriftRadiansPerSecond + chance * 40));
         Rect uv = billow_->uv;
         if (CellNoise(x, y, seed + 2) < 0.5f) std::swap(uv.min.x, uv.max.x);
         painter.DrawQuad(billow_->texture, Rect::FromCenter(center, shape * bank.width * Lerp(0.8f, 1.15f, chance)), uv,

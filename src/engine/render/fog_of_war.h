@@ -41,7 +41,8 @@ private:
     void ClearAround(Vec2 center, float radius);
     float ShownDepth(std::size_t index) const;
     void DrawBody(Painter& painter);
-    void DrawBank(Painter& painter, const Bank& bank, int seed) const;
+    /// The billows stand where they drift to at `driftTime`, in seconds.
+    void DrawBank(Painter& painter, const Bank& bank, int seed, double driftTime) const;
 
     Vec2 origin_;
     int columns_;

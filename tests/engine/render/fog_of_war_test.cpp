@@ -96,5 +96,53 @@ TEST(FogOfWar, TheBodyIsDrawnOnlyWhereItShows) {
     EXPECT_LE(most, 3);
 }
 
+// At a new game's zoom the billows drift by less than four pixels a second. They move in steps of at most half a pixel,
+// so that most frames in a row are alike and a window that keeps its picture need not draw them again.
+TEST(FogOfWar, TheBillowsDriftInStepsOfAFractionOfAPixel) {
+    Runtime runtime;
+    SceneObject::Create("Camera").Add<Camera>().orthographicSize = 15;
+    SceneObject::Create("Fog").Add<FogOfWar>(Rect{{-60, -60}, {60, 60}}, Sprite::Get("map/ground/cloud")).Settle();
+    auto& unit = SceneObject::Create("Unit").Add<FogUnit>();
+    unit.GetObject().SetPosition(Vec2(5, 3));
+    unit.radius = 9;
+    runtime.Step(0.1f);
+    Runtime::Get().FindAll<FogOfWar>().at(0)->Settle();
+
+    // The corners of the billows, which are pictures, where the body is plain colour.
+    const auto billows = [&] {
+        DrawList list;
+        Painter painter(list, Screen::Get().size);
+        Renderer::DrawMap(painter);
+        std::vector<Vec2> corners;
+        for (std::size_t first = 0; first + 3 <= list.indices.size(); first += 3) {
+            const DrawList::Point* points[3];
+            for (int i = 0; i < 3; ++i) points[i] = &list.points[list.indices[first + i]];
+            if (points[0]->uv == points[1]->uv && points[1]->uv == points[2]->uv) continue;
+            for (const DrawList::Point* point : points) corners.push_back(point->position);
+        }
+        return corners;
+    };
+    constexpr int Frames = 60;
+    std::vector<Vec2> last = billows();
+    ASSERT_FALSE(last.empty());
+    int alike = 0;
+    float farthest = 0;
+    for (int frame = 0; frame < Frames; ++frame) {
+        runtime.Step(1.0f / 30);
+        const std::vector<Vec2> next = billows();
+        // Unless a billow's piece has come into view or gone out of it.
+        if (next.size() == last.size()) {
+            for (std::size_t i = 0; i < next.size(); ++i) {
+                farthest = std::max(farthest, glm::distance(next[i], last[i]));
+            }
+        }
+        alike += next == last;
+        last = next;
+    }
+    EXPECT_GE(alike, Frames / 2);
+    EXPECT_LT(alike, Frames) << "The billows stood still";
+    EXPECT_LE(farthest, 0.5f + 1e-3f);
+}
+
 }  // namespace
 }  // namespace engine
