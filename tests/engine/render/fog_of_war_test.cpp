@@ -11,6 +11,17 @@
 namespace engine {
 namespace {
 
+/// A camera that shows the fog, settled round a clearing off the middle of its view.
+void ShowClearing(Runtime& runtime, float orthographicSize) {
+    SceneObject::Create("Camera").Add<Camera>().orthographicSize = orthographicSize;
+    auto& fog = SceneObject::Create("Fog").Add<FogOfWar>(Rect{{-60, -60}, {60, 60}}, Sprite::Get("map/ground/cloud"));
+    auto& unit = SceneObject::Create("Unit").Add<FogUnit>();
+    unit.GetObject().SetPosition(Vec2(5, 3));
+    unit.radius = 9;
+    runtime.Step(0.1f);
+    fog.Settle();
+}
+
 TEST(FogOfWar, DrawsBackGraduallyAroundActiveUnitsAndReturnsWithoutThem) {
     Runtime runtime;
     const auto play = [&](float seconds) {
@@ -41,13 +52,7 @@ TEST(FogOfWar, DrawsBackGraduallyAroundActiveUnitsAndReturnsWithoutThem) {
 // is the same, to within the rounding of the trimmed billows (3 in 255).
 TEST(FogOfWar, TheBodyIsDrawnOnlyWhereItShows) {
     Runtime runtime;
-    SceneObject::Create("Camera").Add<Camera>().orthographicSize = 12;
-    SceneObject::Create("Fog").Add<FogOfWar>(Rect{{-60, -60}, {60, 60}}, Sprite::Get("map/ground/cloud")).Settle();
-    auto& unit = SceneObject::Create("Unit").Add<FogUnit>();
-    unit.GetObject().SetPosition(Vec2(5, 3));
-    unit.radius = 9;
-    runtime.Step(0.1f);
-    Runtime::Get().FindAll<FogOfWar>().at(0)->Settle();
+    ShowClearing(runtime, 12);
 
     const Vec2 screen = Screen::Get().size;
     const auto draw = [&](DrawList& list, bool savings) {
@@ -100,13 +105,7 @@ TEST(FogOfWar, TheBodyIsDrawnOnlyWhereItShows) {
 // so that most frames in a row are alike and a window that keeps its picture need not draw them again.
 TEST(FogOfWar, TheBillowsDriftInStepsOfAFractionOfAPixel) {
     Runtime runtime;
-    SceneObject::Create("Camera").Add<Camera>().orthographicSize = 15;
-    SceneObject::Create("Fog").Add<FogOfWar>(Rect{{-60, -60}, {60, 60}}, Sprite::Get("map/ground/cloud")).Settle();
-    auto& unit = SceneObject::Create("Unit").Add<FogUnit>();
-    unit.GetObject().SetPosition(Vec2(5, 3));
-    unit.radius = 9;
-    runtime.Step(0.1f);
-    Runtime::Get().FindAll<FogOfWar>().at(0)->Settle();
+    ShowClearing(runtime, 15);
 
     // The corners of the billows, which are pictures, where the body is plain colour.
     const auto billows = [&] {
