@@ -207,8 +207,9 @@ Table CountFrame(drive::Driver& driver, std::span<const PixelBox> again) {
     const Fill& frame = table.rows[layers::Frame];
     if (std::abs(parts - frame.pixels) > Tolerance * frame.pixels ||
         std::abs(partsAgain - frame.again) > Tolerance * frame.pixels) {
-        throw std::runtime_error(fmt::format("The layers fill {:.0f} pixels, {:.0f} again, and the frame {:.0f}, {:.0f}",
-                                             parts, partsAgain, frame.pixels, frame.again));
+        throw std::runtime_error(
+            fmt::format("The layers fill {:.0f} pixels, {:.0f} again, and the frame {:.0f}, {:.0f}", parts, partsAgain,
+                        frame.pixels, frame.again));
     }
     const std::vector<std::string> errors = driver.TakeErrors();
     if (!errors.empty()) throw std::runtime_error("The game logged: " + errors.front());
