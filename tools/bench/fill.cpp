@@ -219,6 +219,9 @@ Table CountFrame(drive::Driver& driver, std::span<const PixelBox> again) {
 /// The first of a second's frames, with what the window draws again in each of them on average.
 Table CountQuietFrames(drive::Driver& driver) {
     constexpr int Frames = 30;
+    // The pages are given the images that the count reads first, as a window gives them its own once: a page whose
+    // image is replaced may have changed anywhere.
+    for (const DrawList::Batch& batch : driver.Draw().batches) batch.page->Sync<OpacityImage>();
     FrameDamage damage;
     damage.Next(driver.Draw(), 1);
     Table table;

@@ -180,7 +180,14 @@ void FrameDamage::Align(int last, int lastEnd, int next, int nextEnd) {
             continue;
         }
         int skipLast = 1, skipNext = 1;
-        if (failed < SearchesInARow || failed % SearchEvery == 0) {
+        // What is left of the two frames tells how far one must skip to come level with the other again, as after
+        // figures that came or went: that costs a few comparisons, so it is tried at every step.
+        const int ahead = (lastEnd - last) - (nextEnd - next);
+        if (ahead > 0 && runsFrom(last + ahead, next)) {
+            skipLast = ahead, skipNext = 0;
+        } else if (ahead < 0 && runsFrom(last, next - ahead)) {
+            skipLast = 0, skipNext = -ahead;
+        } else if (failed < SearchesInARow || failed % SearchEvery == 0) {
             for (int shift = 1; shift <= Reach; ++shift) {
                 if (next + shift < nextEnd && runsFrom(last, next + shift)) {
                     skipLast = 0, skipNext = shift;

@@ -95,6 +95,30 @@ TEST_F(FrameDamageTest, SquaresThatComeOrGoDamageWhatLiesBetweenTheFirstAndLastD
     EXPECT_THAT(Boxes(damage.Next(Frame({}), 1)), ElementsAre(PixelBox{9, 79, 37, 12}));
 }
 
+// Where fewer figures move than before, what follows them comes level again at once: the band drawn next is not taken
+// for changed, though the frames end differently too.
+TEST_F(FrameDamageTest, WhatFollowsFiguresThatWentIsMatchedAgainAsSoonAsTheyEnd) {
+    const auto frame = [&](int figures, float step) -> const DrawList& {
+        Painter painter(list, Size);
+        for (int figure = 0; figure < figures; ++figure) {
+            const Vec2 corner(static_cast<float>(figure) * 15 + step, 0);
+            painter.FillRect({corner, corner + 10.0f}, Color(0, 1, 0));
+        }
+        painter.FillRect({{0, 60}, {200, 100}}, Color(0, 0, 1, 0.5f));
+        for (int square = 0; square < 8; ++square) {
+            const Vec2 corner(static_cast<float>(square) * 20, 30);
+            painter.FillRect({corner, corner + 10.0f}, Color(1, 0, 0));
+        }
+        // And one that moves at the end, as a number that counts.
+        painter.FillRect({{180 + step, 0}, {190 + step, 10}}, Color(1, 1, 0));
+        return list;
+    };
+    damage.Next(frame(12, 0), 1);
+    const std::vector<PixelBox> boxes = Boxes(damage.Next(frame(6, 3), 1));
+    ASSERT_FALSE(boxes.empty());
+    for (const PixelBox& box : boxes) EXPECT_GE(box.y, 88) << "The band or the squares were drawn again";
+}
+
 TEST_F(FrameDamageTest, NearBoxesAreJoinedAndFarOnesKeptToAFew) {
     damage.Next(Frame({}), 1);
     EXPECT_THAT(Boxes(damage.Next(Frame({{0, 0}, {15, 0}}), 1)), ElementsAre(PixelBox{0, 89, 26, 11}));
