@@ -18,10 +18,12 @@ using testing::SizeIs;
 
 class MissionLocationTest : public MissionTest {
 protected:
-    /// There and back during one absence, with time to spare.
-    void Raid(HeroID hero, LocationID target) {
-        Send({hero}, target);
-        game.Away(400);
+    static constexpr double RaidSeconds = 400;
+    /// There and back during one absence, with time to spare. Gives the seconds of the way there.
+    float Raid(HeroID hero, LocationID target) {
+        const float there = Send({hero}, target).pathTraverser->GetSecondsToTraverse();
+        game.Away(RaidSeconds);
+        return there;
     }
 
     static std::vector<int> EnemyHealths(LocationID id) {
@@ -119,7 +121,7 @@ TEST_F(MissionLocationTest, ARegeneratingMissionComesBackUntilAllThatAreBoundToI
     constexpr LocationID First = LocationID::MiniBossArea1, Second = LocationID::MiniBossArea2;
     ConquerAllBut({First, Second, LocationID::BossArea2});
     Recruit(HeroID::Lernaean, Veteran);
-    const float period = Mission<TimedMissionLocation>(First).timeToRegenerate;
+    constexpr double Period = 3600;
     const std::vector<int> fresh = EnemyHealths(First);
     Mission<TimedMissionLocation>(Second).timeToRegenerate = 3900;
     Mission(Second).SelectLocation();
@@ -127,9 +129,10 @@ TEST_F(MissionLocationTest, ARegeneratingMissionComesBackUntilAllThatAreBoundToI
     EXPECT_TRUE(game.Shows("01:05:00"));
     game.Back();
 
-    Raid(HeroID::Lernaean, First);
+    // The countdown starts when the party gets there, since a battle of the catch-up takes none of its time.
+    const float there = Raid(HeroID::Lernaean, First);
     EXPECT_FALSE(Reports().at(0)->GetLoot().resources.empty());
-    game.Restart(Mission<TimedMissionLocation>(First).Timer()->SecondsLeft() - 100);
+    game.Restart(Period - (RaidSeconds - there) - 100);
     game.Wait(1);
     EXPECT_TRUE(Mission(First).IsBeaten());
     game.Wait(110);
@@ -143,7 +146,7 @@ TEST_F(MissionLocationTest, ARegeneratingMissionComesBackUntilAllThatAreBoundToI
     Recruit(HeroID::GodOfBrutals, Veteran);
     Raid(HeroID::GodOfBrutals, Second);
     ASSERT_TRUE(Mission(Second).IsBeaten());
-    game.Restart(2 * period);
+    game.Restart(2 * Period);
     game.Wait(1);
     EXPECT_TRUE(Mission(First).AreAllBeaten());
     EXPECT_TRUE(Mission(LocationID::BossArea2).Unlocked());
@@ -207,6 +210,26 @@ TEST_F(MissionLocationTest, ACountdownStartedByABattleOfTheCatchUpCountsOnlyTheT
         EXPECT_NEAR(mission.Timer()->SecondsLeft(), mission.timeToRegenerate - AfterTheBattle - 1, 1.5);
         ASSERT_TRUE(WaitUntilEveryoneIsHome());
     }
+}
+
+TEST_F(MissionLocationTest, AGameQuitDuringAReplayComesBackWithTheCountdownThatItsBattleStarts) {
+    constexpr LocationID First = LocationID::MiniBossArea1;
+    constexpr double Fresh = 3600;
+    ConquerAllBut({First, LocationID::MiniBossArea2, LocationID::MiniBossArea3, LocationID::BossArea2});
+    Recruit(HeroID::Ren)->SetHealth(1);
+    Raid(HeroID::Ren, First);
+    ASSERT_FALSE(Reports().at(0)->GetBattleResult().heroesWon);
+    ASSERT_NE(Mission<TimedMissionLocation>(First).Timer(), nullptr);
+
+    Recruit(HeroID::Lernaean, Veteran);
+    Send({HeroID::Lernaean}, First);
+    ASSERT_TRUE(WaitForReplay(First));
+    game.Restart(10);
+    game.Wait(1);
+    const auto& mission = Mission<TimedMissionLocation>(First);
+    ASSERT_TRUE(mission.IsBeaten());
+    ASSERT_NE(mission.Timer(), nullptr);
+    EXPECT_NEAR(mission.Timer()->SecondsLeft(), Fresh - 10 - 1, 1.5);
 }
 
 TEST_F(MissionLocationTest, TimedEventsKeepToTheCastlesLevelAndTheDailyLimit) {

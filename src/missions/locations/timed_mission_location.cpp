@@ -135,7 +135,8 @@ void TimedMissionLocation::OpenLocationMenu() {
 
 void TimedMissionLocation::Save(SaveSettings& settings) {
     MissionLocation::Save(settings);
-    settings.Write(MakeKey("TimeLeft"), timer_ ? timer_->SecondsLeft() : double{timeToRegenerate});
+    // A countdown that a battle stopped is followed by a full one once the battle is over.
+    settings.Write(MakeKey("TimeLeft"), CountdownLeft().value_or(timeToRegenerate));
 }
 
 void TimedMissionLocation::Load(SaveSettings& settings) {
@@ -150,15 +151,22 @@ Routine TimedMissionLocation::ResumeAfterLoad(double timeLeft) {
     // By then the bound missions have loaded too.
     co_await NextFrame();
     timer_.reset();
-    // A countdown runs from each battle until the full roster is back, or until this and every bound mission have
-    // fallen.
-    const bool wasCounting =
-        IsBeaten() ? !AllBoundLocationsBeaten() : IsShortOfDefaultEnemies() || AreAnyEnemiesInjured();
-    if (wasCounting) {
+    if (IsLeftCountingDown()) {
         StartTimer(static_cast<float>(timeLeft));
     } else if (AreAllBeaten()) {
         onAllBoundLocationsBeaten.Invoke();
     }
+}
+
+bool TimedMissionLocation::IsLeftCountingDown() const {
+    // A countdown runs from each battle until the full roster is back, or until this and every bound mission have
+    // fallen.
+    return IsBeaten() ? !AllBoundLocationsBeaten() : IsShortOfDefaultEnemies() || AreAnyEnemiesInjured();
+}
+
+std::optional<double> TimedMissionLocation::CountdownLeft() const {
+    if (timer_ && (timerRoutine_ || (loadRoutine_ && IsLeftCountingDown()))) return timer_->SecondsLeft();
+    return std::nullopt;
 }
 
 bool TimedMissionLocation::IsShortOfDefaultEnemies() const {

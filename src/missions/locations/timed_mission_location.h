@@ -47,6 +47,11 @@ private:
     bool IsShownInMenu() const;
     /// Fewer enemies stand than the roster has.
     bool IsShortOfDefaultEnemies() const;
+    /// Whether the last battle left a countdown running.
+    bool IsLeftCountingDown() const;
+    /// Seconds, of the countdown that runs or that a load is about to resume; none between countdowns and during a
+    /// battle.
+    std::optional<double> CountdownLeft() const;
     void OnBattleStarted();
     void OnBattleFinished();
     void UpdateTimer();
