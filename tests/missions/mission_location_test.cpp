@@ -232,6 +232,71 @@ TEST_F(MissionLocationTest, AGameQuitDuringAReplayComesBackWithTheCountdownThatI
     EXPECT_NEAR(mission.Timer()->SecondsLeft(), Fresh - 10 - 1, 1.5);
 }
 
+TEST_F(MissionLocationTest, ACountdownDueBeforeAPartyArrivesBringsTheWholeRosterBackForItsBattle) {
+    constexpr LocationID First = LocationID::MiniBossArea1;
+    constexpr std::size_t Roster = 6;
+    constexpr double Fresh = 3600, Due = 30, AfterTheBattle = 600;
+    ConquerAllBut({First, LocationID::MiniBossArea2, LocationID::MiniBossArea3, LocationID::BossArea2});
+    const auto mission = []() -> TimedMissionLocation& { return Mission<TimedMissionLocation>(First); };
+    Recruit(HeroID::Lernaean, Veteran);
+    const struct {
+        const char* left;
+        std::function<void()> battle;
+        bool quits;
+    } cases[] = {
+        {"one fell",
+         [&mission] {
+             OrderedMap<EnemyID, int> roster = mission().defaultEnemies;
+             roster.begin()->second -= 1;
+             mission().SpawnEnemies(roster);
+         },
+         false},
+        {"beaten, a bound one not", [] { Conquer({First}); }, true},
+    };
+    for (const auto& [left, battle, quits] : cases) {
+        SCOPED_TRACE(left);
+        mission().StopTimer();
+        mission().RegenerateEnemies();
+        battle();
+        mission().StartTimer(Due);
+        const std::size_t reports = Reports().size();
+        const float there = Send({HeroID::Lernaean}, First).pathTraverser->GetSecondsToTraverse();
+        ASSERT_GT(there, Due + 5);
+        if (quits) {
+            game.Restart(there + AfterTheBattle);
+        } else {
+            game.Away(there + AfterTheBattle);
+        }
+        game.Wait(1);
+        ASSERT_EQ(Reports().size(), reports + 1) << "The party was turned back";
+        EXPECT_EQ(Reports().back()->GetBattleResult().deadEnemies.size(), Roster);
+        ASSERT_TRUE(mission().IsBeaten());
+        ASSERT_NE(mission().Timer(), nullptr);
+        EXPECT_NEAR(mission().Timer()->SecondsLeft(), Fresh - AfterTheBattle - 1, 1.5);
+        ASSERT_TRUE(WaitUntilEveryoneIsHome());
+    }
+}
+
+TEST_F(MissionLocationTest, PartiesThatReachARegeneratingMissionInOneAbsenceFightInTheOrderTheyArrive) {
+    constexpr LocationID First = LocationID::MiniBossArea1;
+    constexpr double Period = 3, AfterTheLast = 600;
+    ConquerAllBut({First, LocationID::MiniBossArea2, LocationID::MiniBossArea3, LocationID::BossArea2});
+    Mission<TimedMissionLocation>(First).timeToRegenerate = Period;
+    Recruit(HeroID::Lernaean, Veteran);
+    Recruit(HeroID::Aendia, Veteran);
+    // Sent first, but Aendia's stamina gets her there well before.
+    const float slow = Send({HeroID::Lernaean}, First).pathTraverser->GetSecondsToTraverse();
+    const float fast = Send({HeroID::Aendia}, First).pathTraverser->GetSecondsToTraverse();
+    ASSERT_GT(slow, fast + Period + 2);
+
+    game.Away(slow + AfterTheLast);
+    ASSERT_EQ(Reports().size(), 2);
+    EXPECT_EQ(Reports()[0]->Heroes().at(0)->GetHeroID(), HeroID::Aendia);
+    EXPECT_EQ(Reports()[1]->Heroes().at(0)->GetHeroID(), HeroID::Lernaean);
+    for (const auto& report : Reports()) EXPECT_TRUE(report->GetBattleResult().heroesWon);
+    EXPECT_TRUE(Mission(First).MissionAvailable());
+}
+
 TEST_F(MissionLocationTest, TimedEventsKeepToTheCastlesLevelAndTheDailyLimit) {
     const auto events = [] { return TimedEventsManager::Instance(); };
     const auto winAll = [] { Conquer({LocationID::BrokenWagon1, LocationID::BrokenWagon2, LocationID::BrokenWagon3}); };

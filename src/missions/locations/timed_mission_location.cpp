@@ -9,7 +9,9 @@
 #include "missions/locations/world_timer.h"
 #include "missions/loot/loot.h"
 #include "missions/menus/mission_menu.h"
+#include "missions/travel/traveling_heroes.h"
 #include "world/locations/location_manager.h"
+#include "world/paths/path_traverser.h"
 
 namespace tolvane {
 
@@ -56,12 +58,16 @@ void TimedMissionLocation::OnBattleStarted() {
     StopTimer();
     // The next countdown starts after this battle: when its replay is still to be shown, after the absence.
     if (idleBattleTimeLeft_) countdownIdleSeconds_ = 0;
+    countdownDue_.reset();
 }
 
 void TimedMissionLocation::OnBattleFinished() {
     if (idleBattleTimeLeft_) countdownIdleSeconds_ = *idleBattleTimeLeft_;
     StartTimer(timeToRegenerate);
     UpdateTimer();
+    if (idleSeconds_ && idleBattleTimeLeft_ && timerRoutine_) {
+        countdownDue_ = *idleSeconds_ - *idleBattleTimeLeft_ + timeToRegenerate;
+    }
 }
 
 void TimedMissionLocation::StartTimer(float timeLeft) {
@@ -178,11 +184,27 @@ bool TimedMissionLocation::IsShortOfDefaultEnemies() const {
 
 void TimedMissionLocation::LoadIdle(TimeSpan elapsed) {
     countdownIdleSeconds_.reset();
+    countdownDue_ = CountdownLeft();
+    // As in live play, the parties meet the enemies in the order they arrive, since the roster may come back between
+    // two of them.
+    std::ranges::stable_sort(travelingHeroes, {}, [](const Handle<TravelingHeroes>& party) {
+        return party ? party->pathTraverser->GetSecondsToTraverse() - party->pathTraverser->ElapsedTime : 0;
+    });
+    idleSeconds_ = elapsed.TotalSeconds();
     MissionLocation::LoadIdle(elapsed);
+    idleSeconds_.reset();
     CoroutineManager::StartCoroutine(CatchUp(elapsed.TotalSeconds()));
 }
 
 bool TimedMissionLocation::PerformIdleBattle(float idleTimeLeft) {
+    // A countdown that fell due before this party came has brought the whole roster back to meet it.
+    if (idleSeconds_ && countdownDue_ && CountdownLeft() && *countdownDue_ <= *idleSeconds_ - idleTimeLeft) {
+        loadRoutine_.Stop();
+        StopTimer();
+        timer_.reset();
+        countdownDue_.reset();
+        RegenerateEnemies();
+    }
     idleBattleTimeLeft_ = idleTimeLeft;
     const bool done = MissionLocation::PerformIdleBattle(idleTimeLeft);
     idleBattleTimeLeft_.reset();

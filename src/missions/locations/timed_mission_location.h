@@ -72,6 +72,10 @@ private:
     /// Of the absence being caught up on, the seconds that the countdown has run for, when a battle of the pass
     /// started it; none when it ran through the whole absence.
     std::optional<double> countdownIdleSeconds_;
+    /// While the idle pass walks the parties coming here: the length of the absence, and the second of it at which
+    /// the countdown falls due, when one runs.
+    std::optional<double> idleSeconds_;
+    std::optional<double> countdownDue_;
 };
 
 }  // namespace tolvane
