@@ -297,6 +297,21 @@ TEST_F(MissionLocationTest, PartiesThatReachARegeneratingMissionInOneAbsenceFigh
     EXPECT_TRUE(Mission(First).MissionAvailable());
 }
 
+TEST_F(MissionLocationTest, APartyWithoutARoadToARegeneratingMissionKeepsNoOtherFromItsBattle) {
+    constexpr LocationID First = LocationID::MiniBossArea1;
+    ConquerAllBut({First, LocationID::MiniBossArea2, LocationID::MiniBossArea3, LocationID::BossArea2});
+    Recruit(HeroID::Lernaean, Veteran);
+    Recruit(HeroID::Aendia, Veteran);
+    const float there = Send({HeroID::Lernaean}, First).pathTraverser->GetSecondsToTraverse();
+    Send({HeroID::Aendia}, First).pathTraverser->OverridePath(nullptr);
+
+    game.Away(there + 600);
+    EXPECT_THAT(game.TakeErrors(), ElementsAre("Party has no path."));
+    ASSERT_EQ(Reports().size(), 1);
+    EXPECT_EQ(Reports()[0]->Heroes().at(0)->GetHeroID(), HeroID::Lernaean);
+    EXPECT_TRUE(Mission(First).IsBeaten());
+}
+
 TEST_F(MissionLocationTest, TimedEventsKeepToTheCastlesLevelAndTheDailyLimit) {
     const auto events = [] { return TimedEventsManager::Instance(); };
     const auto winAll = [] { Conquer({LocationID::BrokenWagon1, LocationID::BrokenWagon2, LocationID::BrokenWagon3}); };

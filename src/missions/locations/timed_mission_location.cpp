@@ -186,9 +186,10 @@ void TimedMissionLocation::LoadIdle(TimeSpan elapsed) {
     countdownIdleSeconds_.reset();
     countdownDue_ = CountdownLeft();
     // As in live play, the parties meet the enemies in the order they arrive, since the roster may come back between
-    // two of them.
+    // two of them. A party without a road gets nowhere.
     std::ranges::stable_sort(travelingHeroes, {}, [](const Handle<TravelingHeroes>& party) {
-        return party ? party->pathTraverser->GetSecondsToTraverse() - party->pathTraverser->ElapsedTime : 0;
+        const PathTraverser* way = party ? party->pathTraverser.Get() : nullptr;
+        return way && way->GetPath() ? way->GetSecondsToTraverse() - way->ElapsedTime : 0;
     });
     idleSeconds_ = elapsed.TotalSeconds();
     MissionLocation::LoadIdle(elapsed);
