@@ -312,6 +312,41 @@ TEST_F(MissionLocationTest, APartyWithoutARoadToARegeneratingMissionKeepsNoOther
     EXPECT_TRUE(Mission(First).IsBeaten());
 }
 
+TEST_F(MissionLocationTest, ABoundMissionThatCameBackBeforeAPartyArrivesKeepsTheirCountdownsGoing) {
+    constexpr LocationID First = LocationID::MiniBossArea1, Second = LocationID::MiniBossArea2,
+                         Third = LocationID::MiniBossArea3;
+    constexpr double Due = 30, AfterTheBattle = 600;
+    ConquerAllBut({First, Second, Third, LocationID::BossArea2});
+    const auto mission = [](LocationID id) -> TimedMissionLocation& { return Mission<TimedMissionLocation>(id); };
+    Recruit(HeroID::Lernaean, Veteran);
+    for (const char* absence : {"live", "away", "closed"}) {
+        SCOPED_TRACE(absence);
+        for (const LocationID id : {First, Second, Third}) {
+            mission(id).StopTimer();
+            mission(id).RegenerateEnemies();
+        }
+        Conquer({Second, Third});
+        mission(Second).StartTimer(Due);
+        mission(Third).StartTimer(3600);
+        const float there = Send({HeroID::Lernaean}, First).pathTraverser->GetSecondsToTraverse();
+        ASSERT_GT(there, Due + 5);
+        if (absence == std::string_view("live")) {
+            game.Wait(there + AfterTheBattle);
+        } else if (absence == std::string_view("away")) {
+            game.Away(there + AfterTheBattle);
+        } else {
+            game.Restart(there + AfterTheBattle);
+        }
+        game.Wait(1);
+        EXPECT_TRUE(mission(Second).MissionAvailable());
+        ASSERT_TRUE(mission(First).IsBeaten());
+        EXPECT_FALSE(mission(First).AreAllBeaten());
+        EXPECT_NE(mission(First).Timer(), nullptr);
+        EXPECT_FALSE(Mission(LocationID::BossArea2).Unlocked());
+        ASSERT_TRUE(WaitUntilEveryoneIsHome());
+    }
+}
+
 TEST_F(MissionLocationTest, TimedEventsKeepToTheCastlesLevelAndTheDailyLimit) {
     const auto events = [] { return TimedEventsManager::Instance(); };
     const auto winAll = [] { Conquer({LocationID::BrokenWagon1, LocationID::BrokenWagon2, LocationID::BrokenWagon3}); };

@@ -5,6 +5,7 @@
 #include "core/foundation/coroutine_manager.h"
 #include "core/foundation/prefab_manager.h"
 #include "core/helpers/scene_extensions.h"
+#include "core/idle/idle_manager.h"
 #include "engine/storage/save_store.h"
 #include "missions/locations/world_timer.h"
 #include "missions/loot/loot.h"
@@ -19,6 +20,8 @@ void TimedMissionLocation::OnAwake() {
     MissionLocation::OnAwake();
     onBattleStarted.AddListener(this, &TimedMissionLocation::OnBattleStarted);
     onBattleFinished.AddListener(this, &TimedMissionLocation::OnBattleFinished);
+    // Before any mission catches up, since a battle at a bound one needs to know when this one comes back.
+    IdleManager::Instance()->OnLoadIdle.AddListener(this, &TimedMissionLocation::OnLoadIdleStarted);
 }
 
 void TimedMissionLocation::OnStart() {
@@ -184,7 +187,6 @@ bool TimedMissionLocation::IsShortOfDefaultEnemies() const {
 
 void TimedMissionLocation::LoadIdle(TimeSpan elapsed) {
     countdownIdleSeconds_.reset();
-    countdownDue_ = CountdownLeft();
     // As in live play, the parties meet the enemies in the order they arrive, since the roster may come back between
     // two of them. A party without a road gets nowhere.
     std::ranges::stable_sort(travelingHeroes, {}, [](const Handle<TravelingHeroes>& party) {
@@ -197,14 +199,28 @@ void TimedMissionLocation::LoadIdle(TimeSpan elapsed) {
     CoroutineManager::StartCoroutine(CatchUp(elapsed.TotalSeconds()));
 }
 
+void TimedMissionLocation::OnLoadIdleStarted(TimeSpan) {
+    countdownDue_ = CountdownLeft();
+}
+
+void TimedMissionLocation::ComeBackIfDueBy(double second) {
+    if (!countdownDue_ || !CountdownLeft() || *countdownDue_ > second) return;
+    loadRoutine_.Stop();
+    StopTimer();
+    timer_.reset();
+    countdownDue_.reset();
+    RegenerateEnemies();
+}
+
 bool TimedMissionLocation::PerformIdleBattle(float idleTimeLeft) {
-    // A countdown that fell due before this party came has brought the whole roster back to meet it.
-    if (idleSeconds_ && countdownDue_ && CountdownLeft() && *countdownDue_ <= *idleSeconds_ - idleTimeLeft) {
-        loadRoutine_.Stop();
-        StopTimer();
-        timer_.reset();
-        countdownDue_.reset();
-        RegenerateEnemies();
+    // A countdown that fell due before this party came has brought the whole roster back to meet it, here or at a
+    // bound mission, whose standing decides whether this battle ends the countdowns.
+    if (idleSeconds_) {
+        const double arrival = *idleSeconds_ - idleTimeLeft;
+        ComeBackIfDueBy(arrival);
+        for (const Handle<MissionLocation>& bound : BoundLocations()) {
+            if (auto* timed = dynamic_cast<TimedMissionLocation*>(bound.Get())) timed->ComeBackIfDueBy(arrival);
+        }
     }
     idleBattleTimeLeft_ = idleTimeLeft;
     const bool done = MissionLocation::PerformIdleBattle(idleTimeLeft);

@@ -52,6 +52,9 @@ private:
     /// Seconds, of the countdown that runs or that a load is about to resume; none between countdowns and during a
     /// battle.
     std::optional<double> CountdownLeft() const;
+    void OnLoadIdleStarted(TimeSpan elapsed);
+    /// During the idle pass: brings the roster back when the countdown fell due by that second of the absence.
+    void ComeBackIfDueBy(double second);
     void OnBattleStarted();
     void OnBattleFinished();
     void UpdateTimer();
@@ -72,9 +75,9 @@ private:
     /// Of the absence being caught up on, the seconds that the countdown has run for, when a battle of the pass
     /// started it; none when it ran through the whole absence.
     std::optional<double> countdownIdleSeconds_;
-    /// While the idle pass walks the parties coming here: the length of the absence, and the second of it at which
-    /// the countdown falls due, when one runs.
+    /// While the idle pass walks the parties coming here: the length of the absence.
     std::optional<double> idleSeconds_;
+    /// During the idle pass: the second of the absence at which the countdown falls due, when one runs.
     std::optional<double> countdownDue_;
 };
 
