@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -84,7 +85,7 @@ struct Home {
     Home() { fs::create_directory(outside); }
 
     void Start() {
-        lock.emplace(saves);
+        lock.emplace(saves, lockCall);
         ASSERT_TRUE(lock->Acquired());
         game.Start();
     }
@@ -121,6 +122,8 @@ struct Home {
     const std::string outside = folder.Path() + "/outside";
     DiskFiles disk{saves, DiskFiles::Flush::Skip};
     drive::Driver game{disk};
+    /// What the disk does in place of flock(2).
+    InstanceLock::LockCall lockCall = nullptr;
     std::optional<InstanceLock> lock;
     PipeWatch pipes;
 };
@@ -132,6 +135,8 @@ struct Planting {
     bool whileRunning = false;
     /// What keeps the game from saving, which the player is to be told of.
     const char* inTheWay = nullptr;
+    /// Whether a second copy on the same saves is refused: never on a disk that cannot lock.
+    enum { AtOnce, Never } secondCopyRefused = AtOnce;
     /// What is in the way is met once the save is stored.
     bool storedBefore = false;
     bool logsErrors = false;
@@ -165,7 +170,10 @@ TEST_P(SaveFolderTest, WhatIsPlantedBesideASaveCostsNoProgressAndIsNeverWrittenT
     EXPECT_EQ(Gold(), 101);
     EXPECT_EQ(Castle::Instance()->NewGamePlusLevel, 0);
     if (planting.whileRunning) planting.plant(home);
-    EXPECT_FALSE(InstanceLock(home.saves).Acquired()) << "a second copy runs on the same saves";
+    const auto secondCopyRuns = [&] { return InstanceLock(home.saves, home.lockCall).Acquired(); };
+    if (planting.secondCopyRefused == Planting::AtOnce) {
+        EXPECT_FALSE(secondCopyRuns()) << "a second copy runs on the same saves";
+    }
 
     Earn(10);
     SettingsManager::SetSetting(VolumeKey, -2.f);
@@ -263,6 +271,17 @@ const Planting plantings[] = {
         .name = "LockDeletedWhileTheGameRuns",
         .plant = [](Home& home) { fs::remove(home.Saved(".lock")); },
         .whileRunning = true,
+    },
+    Planting{
+        .name = "DiskThatCannotLock",
+        .plant =
+            [](Home& home) {
+                home.lockCall = [](int, int) {
+                    errno = EBADF;
+                    return -1;
+                };
+            },
+        .secondCopyRefused = Planting::Never,
     },
     Planting{
         .name = "FolderAtTheTemporarySave",
