@@ -22,6 +22,7 @@
 #include "engine/storage/instance_lock.h"
 #include "engine/storage/save_store.h"
 #include "support/temporary_folder.h"
+#include "ui/localization/localization.h"
 #include "world/town/castle.h"
 
 namespace tolvane {
@@ -87,11 +88,13 @@ struct Home {
     void Start() {
         lock.emplace(saves, lockCall);
         ASSERT_TRUE(lock->Acquired());
+        game.lock = &*lock;
         game.Start();
     }
     void Quit() {
         game.Quit();
         lock.reset();
+        other.reset();
     }
 
     std::string Saved(std::string_view name) const { return fmt::format("{}/{}", saves, name); }
@@ -125,6 +128,8 @@ struct Home {
     /// What the disk does in place of flock(2).
     InstanceLock::LockCall lockCall = nullptr;
     std::optional<InstanceLock> lock;
+    /// A second copy of the game, as far as the saves can tell, which quits with the first.
+    std::optional<InstanceLock> other;
     PipeWatch pipes;
 };
 
@@ -135,8 +140,11 @@ struct Planting {
     bool whileRunning = false;
     /// What keeps the game from saving, which the player is to be told of.
     const char* inTheWay = nullptr;
-    /// Whether a second copy on the same saves is refused: never on a disk that cannot lock.
-    enum { AtOnce, Never } secondCopyRefused = AtOnce;
+    /// Another copy holds the saves at the path, which the player is to be told of.
+    bool anotherCopy = false;
+    /// How long a second copy on the same saves is refused: from its first save, for a game whose folder was replaced,
+    /// and never on a disk that cannot lock.
+    enum { AtOnce, OnceSaved, Never } secondCopyRefused = AtOnce;
     /// What is in the way is met once the save is stored.
     bool storedBefore = false;
     bool logsErrors = false;
@@ -178,18 +186,29 @@ TEST_P(SaveFolderTest, WhatIsPlantedBesideASaveCostsNoProgressAndIsNeverWrittenT
     Earn(10);
     SettingsManager::SetSetting(VolumeKey, -2.f);
     const bool saved = Save();
-    if (planting.inTheWay) {
+    const bool refused = planting.inTheWay || planting.anotherCopy;
+    if (refused) {
         EXPECT_FALSE(saved);
         home.game.Wait(1);
-        EXPECT_TRUE(home.game.Shows(home.Saved(planting.inTheWay))) << "the message names what is in the way";
+        if (planting.inTheWay) {
+            EXPECT_TRUE(home.game.Shows(home.Saved(planting.inTheWay))) << "the message names what is in the way";
+        } else {
+            const Localization::Parameters folder{{"PATH", home.saves}};
+            const std::string message =
+                Localization::Translate("CriticalErrors/AnotherCopy", std::nullopt, false, std::nullopt, true, folder);
+            EXPECT_TRUE(home.game.Shows(message)) << "the player is told of the other copy";
+        }
     } else {
         EXPECT_TRUE(saved);
         EXPECT_FALSE(fs::exists(home.Saved("fds_0.unfinished")));
     }
+    if (planting.secondCopyRefused != Planting::Never) {
+        EXPECT_FALSE(secondCopyRuns()) << "a second copy runs on the same saves once the game has saved";
+    }
     home.Quit();
 
     home.Start();
-    EXPECT_EQ(Gold(), planting.inTheWay && !planting.storedBefore ? 101 : 111);
+    EXPECT_EQ(Gold(), refused && !planting.storedBefore ? 101 : 111);
     EXPECT_EQ(Castle::Instance()->NewGamePlusLevel, 0);
     EXPECT_EQ(SettingsManager::GetSetting(VolumeKey, 0.f), -2.f);
     home.Quit();
@@ -282,6 +301,25 @@ const Planting plantings[] = {
                 };
             },
         .secondCopyRefused = Planting::Never,
+    },
+    Planting{
+        .name = "FolderDeletedWhileTheGameRuns",
+        .plant = [](Home& home) { fs::remove_all(home.saves); },
+        .whileRunning = true,
+        .secondCopyRefused = Planting::OnceSaved,
+    },
+    Planting{
+        .name = "FolderReplacedForASecondCopy",
+        .plant =
+            [](Home& home) {
+                fs::rename(home.saves, home.outside + "/saves");
+                fs::copy(home.outside + "/saves", home.saves);
+                home.other.emplace(home.saves);
+                ASSERT_TRUE(home.other->Acquired());
+            },
+        .whileRunning = true,
+        .anotherCopy = true,
+        .check = [](Home& home) { fs::remove_all(home.outside + "/saves"); },
     },
     Planting{
         .name = "FolderAtTheTemporarySave",
