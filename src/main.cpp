@@ -37,7 +37,7 @@ std::string NotificationIcon(const std::string& applicationId) {
 int Play() {
     const std::string title = "Tolvane", applicationId(build_settings::ApplicationId);
     const std::string home = UserDataFolder("tolvane");
-    const InstanceLock lock(home);
+    InstanceLock lock(home);
     if (!lock.Acquired()) throw std::runtime_error("The game is already running on the saves in " + home);
 
     // Opening the window takes a while, and meanwhile other threads find the font, ready the saves' cipher and work
@@ -66,6 +66,7 @@ int Play() {
     Provide<AudioMixer>(mixer);
     Provide<Device>(window);
     Provide<Notifications>(notifications);
+    Provide<InstanceLock>(lock);
 
     DesktopLoop loop(window, [&](double) { clock = SimulatedClock(system.UtcNow(), system.UtcOffset()); });
     Launch();

@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -21,6 +22,7 @@
 #include "engine/storage/instance_lock.h"
 #include "engine/storage/save_store.h"
 #include "support/temporary_folder.h"
+#include "ui/localization/localization.h"
 #include "world/town/castle.h"
 
 namespace tolvane {
@@ -84,13 +86,15 @@ struct Home {
     Home() { fs::create_directory(outside); }
 
     void Start() {
-        lock.emplace(saves);
+        lock.emplace(saves, lockCall);
         ASSERT_TRUE(lock->Acquired());
+        game.lock = &*lock;
         game.Start();
     }
     void Quit() {
         game.Quit();
         lock.reset();
+        other.reset();
     }
 
     std::string Saved(std::string_view name) const { return fmt::format("{}/{}", saves, name); }
@@ -121,7 +125,11 @@ struct Home {
     const std::string outside = folder.Path() + "/outside";
     DiskFiles disk{saves, DiskFiles::Flush::Skip};
     drive::Driver game{disk};
+    /// What the disk does in place of flock(2).
+    InstanceLock::LockCall lockCall = nullptr;
     std::optional<InstanceLock> lock;
+    /// A second copy of the game, as far as the saves can tell, which quits with the first.
+    std::optional<InstanceLock> other;
     PipeWatch pipes;
 };
 
@@ -132,6 +140,11 @@ struct Planting {
     bool whileRunning = false;
     /// What keeps the game from saving, which the player is to be told of.
     const char* inTheWay = nullptr;
+    /// Another copy holds the saves at the path, which the player is to be told of.
+    bool anotherCopy = false;
+    /// How long a second copy on the same saves is refused: from its first save, for a game whose folder was replaced,
+    /// and never on a disk that cannot lock.
+    enum { AtOnce, OnceSaved, Never } secondCopyRefused = AtOnce;
     /// What is in the way is met once the save is stored.
     bool storedBefore = false;
     bool logsErrors = false;
@@ -165,23 +178,37 @@ TEST_P(SaveFolderTest, WhatIsPlantedBesideASaveCostsNoProgressAndIsNeverWrittenT
     EXPECT_EQ(Gold(), 101);
     EXPECT_EQ(Castle::Instance()->NewGamePlusLevel, 0);
     if (planting.whileRunning) planting.plant(home);
-    EXPECT_FALSE(InstanceLock(home.saves).Acquired()) << "a second copy runs on the same saves";
+    const auto secondCopyRuns = [&] { return InstanceLock(home.saves, home.lockCall).Acquired(); };
+    if (planting.secondCopyRefused == Planting::AtOnce) {
+        EXPECT_FALSE(secondCopyRuns()) << "a second copy runs on the same saves";
+    }
 
     Earn(10);
     SettingsManager::SetSetting(VolumeKey, -2.f);
     const bool saved = Save();
-    if (planting.inTheWay) {
+    const bool refused = planting.inTheWay || planting.anotherCopy;
+    if (refused) {
         EXPECT_FALSE(saved);
         home.game.Wait(1);
-        EXPECT_TRUE(home.game.Shows(home.Saved(planting.inTheWay))) << "the message names what is in the way";
+        if (planting.inTheWay) {
+            EXPECT_TRUE(home.game.Shows(home.Saved(planting.inTheWay))) << "the message names what is in the way";
+        } else {
+            const Localization::Parameters folder{{"PATH", home.saves}};
+            const std::string message =
+                Localization::Translate("CriticalErrors/AnotherCopy", std::nullopt, false, std::nullopt, true, folder);
+            EXPECT_TRUE(home.game.Shows(message)) << "the player is told of the other copy";
+        }
     } else {
         EXPECT_TRUE(saved);
         EXPECT_FALSE(fs::exists(home.Saved("fds_0.unfinished")));
     }
+    if (planting.secondCopyRefused != Planting::Never) {
+        EXPECT_FALSE(secondCopyRuns()) << "a second copy runs on the same saves once the game has saved";
+    }
     home.Quit();
 
     home.Start();
-    EXPECT_EQ(Gold(), planting.inTheWay && !planting.storedBefore ? 101 : 111);
+    EXPECT_EQ(Gold(), refused && !planting.storedBefore ? 101 : 111);
     EXPECT_EQ(Castle::Instance()->NewGamePlusLevel, 0);
     EXPECT_EQ(SettingsManager::GetSetting(VolumeKey, 0.f), -2.f);
     home.Quit();
@@ -263,6 +290,36 @@ const Planting plantings[] = {
         .name = "LockDeletedWhileTheGameRuns",
         .plant = [](Home& home) { fs::remove(home.Saved(".lock")); },
         .whileRunning = true,
+    },
+    Planting{
+        .name = "DiskThatCannotLock",
+        .plant =
+            [](Home& home) {
+                home.lockCall = [](int, int) {
+                    errno = EBADF;
+                    return -1;
+                };
+            },
+        .secondCopyRefused = Planting::Never,
+    },
+    Planting{
+        .name = "FolderDeletedWhileTheGameRuns",
+        .plant = [](Home& home) { fs::remove_all(home.saves); },
+        .whileRunning = true,
+        .secondCopyRefused = Planting::OnceSaved,
+    },
+    Planting{
+        .name = "FolderReplacedForASecondCopy",
+        .plant =
+            [](Home& home) {
+                fs::rename(home.saves, home.outside + "/saves");
+                fs::copy(home.outside + "/saves", home.saves);
+                home.other.emplace(home.saves);
+                ASSERT_TRUE(home.other->Acquired());
+            },
+        .whileRunning = true,
+        .anotherCopy = true,
+        .check = [](Home& home) { fs::remove_all(home.outside + "/saves"); },
     },
     Planting{
         .name = "FolderAtTheTemporarySave",

@@ -93,6 +93,7 @@ void Driver::Start() {
     Provide<AudioMixer>(process_->mixer);
     Provide<Device>(device);
     Provide<Notifications>(notifications);
+    if (lock) Provide<InstanceLock>(*lock);
     Screen::Get().size = options.size;
     Random::Shared().Seed(SaturatingAdd<std::int64_t>(options.seed, launches_++));
 

@@ -30,7 +30,7 @@ void ShowFrames(Driver& driver, Window& window) {
 }
 
 int Drive(const std::string& home, const DriverOptions& options, bool inWindow) {
-    const InstanceLock lock(home);
+    InstanceLock lock(home);
     if (!lock.Acquired()) throw std::runtime_error("The game is already running on the saves in " + home);
     std::optional<Window> window;
     if (inWindow) {
@@ -41,6 +41,7 @@ int Drive(const std::string& home, const DriverOptions& options, bool inWindow) 
 
     DiskFiles files(home, DiskFiles::Flush::Skip);
     Driver driver(files, options);
+    driver.lock = &lock;
     if (window) ShowFrames(driver, *window);
     Console console(driver);
     if (const auto refusal = console.Start()) {

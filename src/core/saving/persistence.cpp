@@ -22,6 +22,7 @@
 #include "engine/log.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/services.h"
+#include "engine/storage/instance_lock.h"
 #include "engine/storage/save_store.h"
 #include "services/notifications/notifications_manager.h"
 #include "ui/localization/localization.h"
@@ -107,7 +108,23 @@ bool Persistence::SaveIgnoringCooldown() {
     return MayWrite() && WriteFile(false, 1);
 }
 
+bool Persistence::HoldsTheFolder() {
+    InstanceLock* lock = providedService<InstanceLock>;
+    try {
+        if (!lock || lock->Renew()) return true;
+    } catch (const StorageError& error) {
+        // The save goes on, and tells the player if the trouble is one for it too.
+        DebugLog::Exception(error);
+        return true;
+    }
+    state_ = SaveState::Failed;
+    ShowCriticalErrorText(Localization::Translate("CriticalErrors/AnotherCopy", {{"PATH", lock->Folder()}}));
+    return false;
+}
+
 bool Persistence::WriteFile(bool newGamePlus, int firstAttempt) {
+    // The folder may have been moved or deleted since the game claimed it, and another copy started on its path.
+    if (!HoldsTheFolder()) return false;
     state_ = SaveState::Saving;
     if (firstAttempt == 1) SettingsManager::SaveSettings();
     const int level = Castle::Instance()->NewGamePlusLevel;

@@ -71,6 +71,8 @@ private:
     /// A clock that was set back counts as if the time had passed.
     bool HasPassedSinceLastSave(double seconds) const;
     bool MayWrite() const;
+    /// False, with the player told, when another copy of the game has claimed the folder of saves.
+    bool HoldsTheFolder();
     bool WriteFile(bool newGamePlus, int firstAttempt);
     /// False when the file could not be stored or verified; any other failure throws.
     bool TryWriteFile(bool newGamePlus, int level);

@@ -1,13 +1,16 @@
 #include "engine/storage/files.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include "engine/log.h"
 #include "engine/storage/instance_lock.h"
 #include "engine/storage/preferences.h"
 #include "support/temporary_folder.h"
@@ -103,6 +106,33 @@ TEST(InstanceLock, OneHolderAtATime) {
         EXPECT_FALSE(InstanceLock(home.Path() + "/saves").Acquired());
     }
     EXPECT_TRUE(InstanceLock(home.Path() + "/saves").Acquired());
+    EXPECT_EQ(std::filesystem::status(home.Path() + "/saves/.lock").permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+template <int Error>
+int FailLock(int, int) {
+    errno = Error;
+    return -1;
+}
+
+TEST(InstanceLock, StartsWithAWarningWhereTheFileSystemCannotLock) {
+    // A network disk locks no file that is not open for writing; others cannot lock at all.
+    for (const InstanceLock::LockCall lock :
+         {FailLock<EBADF>, FailLock<ENOLCK>, FailLock<EOPNOTSUPP>, FailLock<ENOSYS>}) {
+        const TemporaryFolder home;
+        int warnings = 0;
+        const Log::Listener previous = Log::SetListener([&](LogLevel level, std::string_view line) {
+            warnings += level == LogLevel::Warning && line.find(home.Path()) != line.npos;
+        });
+        bool acquired = false;
+        EXPECT_NO_THROW(acquired = InstanceLock(home.Path() + "/saves", lock).Acquired());
+        Log::SetListener(previous);
+        EXPECT_TRUE(acquired);
+        EXPECT_EQ(warnings, 1);
+    }
+    const TemporaryFolder home;
+    EXPECT_THROW(InstanceLock(home.Path() + "/saves", FailLock<EIO>), StorageError);
 }
 
 TEST(Preferences, SurviveARestartWithTheirTypesOnceSaved) {
