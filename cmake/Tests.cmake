@@ -44,7 +44,8 @@ add_test(NAME desktop-reminders
         bash "${PROJECT_SOURCE_DIR}/tests/play/reminders_test.sh" $<TARGET_FILE:tolvane> $<TARGET_FILE:tolvane-drive>)
 add_test(NAME install
     COMMAND xvfb-run --auto-servernum
-        bash "${PROJECT_SOURCE_DIR}/tests/play/install_test.sh" "${CMAKE_COMMAND}" "${PROJECT_BINARY_DIR}")
+        bash "${PROJECT_SOURCE_DIR}/tests/play/install_test.sh" "${CMAKE_COMMAND}" "${PROJECT_BINARY_DIR}"
+        $<IF:$<CONFIG:Release>,shipped,development>)
 if(TOLVANE_SANITIZE)
     # One of these preloads a library that moves the clock. They draw without GL here, because its driver leaks and is
     # unloaded before the leak check could name it; the release build covers that path.

@@ -10,6 +10,7 @@
 #include "engine/log.h"
 #include "engine/platform/desktop_loop.h"
 #include "engine/platform/notifications.h"
+#include "engine/platform/window.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/services.h"
@@ -24,6 +25,12 @@
 
 namespace tolvane {
 namespace {
+
+/// Says why the game ends before its time. Started from the desktop's menu, it has no standard error that anyone sees.
+void SayWhy(const std::string& reason) {
+    std::fprintf(stderr, "tolvane: %s\n", reason.c_str());
+    ShowErrorBox("Tolvane", reason);
+}
 
 /// The picture that the desktop shows with the game's notifications, as a whole path, since the desktop does not
 /// start from the game's folder. Without it they show the game's own icon.
@@ -88,9 +95,9 @@ int main() try {
     tolvane::Globals::IsDevelopmentBuild = true;
 #endif
     const int exitCode = tolvane::Play();
-    if (exitCode != 0 && !lastError.empty()) std::fprintf(stderr, "tolvane: %s\n", lastError.c_str());
+    if (exitCode != 0 && !lastError.empty()) tolvane::SayWhy(lastError);
     return exitCode;
 } catch (const std::exception& error) {
-    std::fprintf(stderr, "tolvane: %s\n", error.what());
+    tolvane::SayWhy(error.what());
     return 1;
 }

@@ -29,7 +29,7 @@ play() {
     "$game" &
     pid=$!
     timeout 60 xdotool search --sync --onlyvisible --name Tolvane >/dev/null || fail "no window opened"
-    expect_refusal "already running" "$game"
+    expect_box "already running" "$game"
     for point in "$saw_mill" "$exploit"; do
         sleep "$patience"
         xdotool mousemove $point click 1
@@ -39,6 +39,10 @@ play() {
 }
 
 expect_refusal "no display" env -u DISPLAY "$game"
+touch "$scratch/not a folder"
+echo '<fontconfig/>' >"$scratch/no fonts.conf"
+expect_box "Cannot create" env XDG_DATA_HOME="$scratch/not a folder" "$game"
+expect_box "No font" env FONTCONFIG_FILE="$scratch/no fonts.conf" "$game"
 
 saw_mill=$(middle_of SawMill1) || fail "a new game shows no saw mill"
 exploit=$(middle_of Exploit "tap SawMill1") || fail "the saw mill has no button"
