@@ -37,7 +37,8 @@ tolvane_glob(game_test_sources tests EXCLUDE "^tests/(engine/|main\\.cpp)")
 tolvane_tests(game-tests SHARDS 24 SOURCES ${game_test_sources} LINK drive PACKAGES nlohmann_json)
 add_test(NAME desktop
     COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 540x1170x24"
-        bash "${PROJECT_SOURCE_DIR}/tests/play/desktop_test.sh" $<TARGET_FILE:tolvane> $<TARGET_FILE:tolvane-drive>)
+        bash "${PROJECT_SOURCE_DIR}/tests/play/desktop_test.sh" $<TARGET_FILE:tolvane> $<TARGET_FILE:tolvane-drive>
+        $<IF:$<CONFIG:Release>,shipped,development>)
 add_test(NAME desktop-reminders
     COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 540x1170x24" dbus-run-session --
         bash "${PROJECT_SOURCE_DIR}/tests/engine/platform/with_notification_daemon.sh"

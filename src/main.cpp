@@ -5,6 +5,7 @@
 
 #include "build_settings.h"
 #include "core/foundation/data_folder.h"
+#include "core/foundation/debug_log.h"
 #include "core/foundation/globals.h"
 #include "engine/audio/mixer.h"
 #include "engine/log.h"
@@ -16,6 +17,7 @@
 #include "engine/scene/services.h"
 #include "engine/storage/cipher.h"
 #include "engine/storage/instance_lock.h"
+#include "engine/storage/log_file.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/save_store.h"
 #include "engine/text/font.h"
@@ -25,6 +27,18 @@
 
 namespace tolvane {
 namespace {
+
+/// The shipped game's log, which its log listener writes.
+LogFile gameLog;
+
+/// The game starts without it.
+void KeepLog() {
+    try {
+        gameLog.Open(DebugLog::FilePath());
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "tolvane: No log is kept: %s\n", error.what());
+    }
+}
 
 /// Says why the game ends before its time. Started from the desktop's menu, it has no standard error that anyone sees.
 void SayWhy(const std::string& reason) {
@@ -46,6 +60,8 @@ int Play() {
     const std::string home = UserDataFolder("tolvane");
     const InstanceLock lock(home);
     if (!lock.Acquired()) throw std::runtime_error("The game is already running on the saves in " + home);
+    // Only now, or a copy that is refused would move the running one's log aside.
+    if (!Globals::IsDevelopmentBuild) KeepLog();
 
     // Opening the window takes a while, and meanwhile other threads find the font, ready the saves' cipher and work
     // out the map.
@@ -85,10 +101,11 @@ int Play() {
 }  // namespace tolvane
 
 int main() try {
-    // The shipped game keeps no log, but one that gives up says why.
+    // The shipped game keeps a small log, and one that gives up says why.
     static std::string lastError;
 #ifdef NDEBUG
     engine::Log::SetListener([](engine::LogLevel level, std::string_view line) {
+        tolvane::gameLog.Write(level, line);
         if (level >= engine::LogLevel::Error) lastError = line;
     });
 #else

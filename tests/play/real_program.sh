@@ -5,7 +5,7 @@ set -u
 pid=
 scratch=$(mktemp -d)
 trap '[ -z "$pid" ] || kill -KILL "$pid"; rm -rf "$scratch"' EXIT
-export XDG_DATA_HOME=$scratch/data ALSOFT_DRIVERS=null
+export XDG_DATA_HOME=$scratch/data XDG_STATE_HOME=$scratch/state ALSOFT_DRIVERS=null
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 
 fail() {

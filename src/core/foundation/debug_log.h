@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <string>
 #include <string_view>
 
 #include "core/prelude.h"
@@ -15,6 +16,10 @@ void Normal(std::string_view message, const SceneObject* context = nullptr);
 void Warning(std::string_view message, const SceneObject* context = nullptr);
 void Error(std::string_view message, const SceneObject* context = nullptr);
 void Exception(const std::exception& exception, const SceneObject* context = nullptr);
+
+/// The whole path of the log that the shipped game keeps on disk; the last run's is beside it, with ".old" after the
+/// name.
+std::string FilePath();
 
 }  // namespace DebugLog
 
