@@ -8,8 +8,8 @@
 
 namespace tolvane {
 
-/// The game's log. Its lines go to the engine's log, which the shipped game silences and to which the driver and the
-/// tests listen. The context is the object that a line concerns.
+/// The game's log. Its lines go to the engine's log, which the shipped game keeps in a small file and to which the
+/// driver and the tests listen. The context is the object that a line concerns.
 namespace DebugLog {
 
 void Normal(std::string_view message, const SceneObject* context = nullptr);
