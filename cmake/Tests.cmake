@@ -37,14 +37,16 @@ tolvane_glob(game_test_sources tests EXCLUDE "^tests/(engine/|main\\.cpp)")
 tolvane_tests(game-tests SHARDS 24 SOURCES ${game_test_sources} LINK drive PACKAGES nlohmann_json)
 add_test(NAME desktop
     COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 540x1170x24"
-        bash "${PROJECT_SOURCE_DIR}/tests/play/desktop_test.sh" $<TARGET_FILE:tolvane> $<TARGET_FILE:tolvane-drive>)
+        bash "${PROJECT_SOURCE_DIR}/tests/play/desktop_test.sh" $<TARGET_FILE:tolvane> $<TARGET_FILE:tolvane-drive>
+        $<IF:$<CONFIG:Release>,shipped,development>)
 add_test(NAME desktop-reminders
     COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 540x1170x24" dbus-run-session --
         bash "${PROJECT_SOURCE_DIR}/tests/engine/platform/with_notification_daemon.sh"
         bash "${PROJECT_SOURCE_DIR}/tests/play/reminders_test.sh" $<TARGET_FILE:tolvane> $<TARGET_FILE:tolvane-drive>)
 add_test(NAME install
     COMMAND xvfb-run --auto-servernum
-        bash "${PROJECT_SOURCE_DIR}/tests/play/install_test.sh" "${CMAKE_COMMAND}" "${PROJECT_BINARY_DIR}")
+        bash "${PROJECT_SOURCE_DIR}/tests/play/install_test.sh" "${CMAKE_COMMAND}" "${PROJECT_BINARY_DIR}"
+        $<IF:$<CONFIG:Release>,shipped,development>)
 if(TOLVANE_SANITIZE)
     # One of these preloads a library that moves the clock. They draw without GL here, because its driver leaks and is
     # unloaded before the leak check could name it; the release build covers that path.

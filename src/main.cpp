@@ -5,16 +5,19 @@
 
 #include "build_settings.h"
 #include "core/foundation/data_folder.h"
+#include "core/foundation/debug_log.h"
 #include "core/foundation/globals.h"
 #include "engine/audio/mixer.h"
 #include "engine/log.h"
 #include "engine/platform/desktop_loop.h"
 #include "engine/platform/notifications.h"
+#include "engine/platform/window.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/services.h"
 #include "engine/storage/cipher.h"
 #include "engine/storage/instance_lock.h"
+#include "engine/storage/log_file.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/save_store.h"
 #include "engine/text/font.h"
@@ -24,6 +27,24 @@
 
 namespace tolvane {
 namespace {
+
+/// The shipped game's log, which its log listener writes.
+LogFile gameLog;
+
+/// The game starts without it.
+void KeepLog() {
+    try {
+        gameLog.Open(DebugLog::FilePath());
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "tolvane: No log is kept: %s\n", error.what());
+    }
+}
+
+/// Says why the game ends before its time. Started from the desktop's menu, it has no standard error that anyone sees.
+void SayWhy(const std::string& reason) {
+    std::fprintf(stderr, "tolvane: %s\n", reason.c_str());
+    ShowErrorBox("Tolvane", reason);
+}
 
 /// The picture that the desktop shows with the game's notifications, as a whole path, since the desktop does not
 /// start from the game's folder. Without it they show the game's own icon.
@@ -39,6 +60,8 @@ int Play() {
     const std::string home = UserDataFolder("tolvane");
     InstanceLock lock(home);
     if (!lock.Acquired()) throw std::runtime_error("The game is already running on the saves in " + home);
+    // Only now, or a copy that is refused would move the running one's log aside.
+    if (!Globals::IsDevelopmentBuild) KeepLog();
 
     // Opening the window takes a while, and meanwhile other threads find the font, ready the saves' cipher and work
     // out the map.
@@ -79,19 +102,20 @@ int Play() {
 }  // namespace tolvane
 
 int main() try {
-    // The shipped game keeps no log, but one that gives up says why.
+    // The shipped game keeps a small log, and one that gives up says why.
     static std::string lastError;
 #ifdef NDEBUG
     engine::Log::SetListener([](engine::LogLevel level, std::string_view line) {
+        tolvane::gameLog.Write(level, line);
         if (level >= engine::LogLevel::Error) lastError = line;
     });
 #else
     tolvane::Globals::IsDevelopmentBuild = true;
 #endif
     const int exitCode = tolvane::Play();
-    if (exitCode != 0 && !lastError.empty()) std::fprintf(stderr, "tolvane: %s\n", lastError.c_str());
+    if (exitCode != 0 && !lastError.empty()) tolvane::SayWhy(lastError);
     return exitCode;
 } catch (const std::exception& error) {
-    std::fprintf(stderr, "tolvane: %s\n", error.what());
+    tolvane::SayWhy(error.what());
     return 1;
 }

@@ -1,9 +1,10 @@
 #!/bin/bash
 # Plays the real program with a real mouse. Run it under a virtual display of 540x1170.
-# usage: desktop_test.sh TOLVANE TOLVANE_DRIVE
+# usage: desktop_test.sh TOLVANE TOLVANE_DRIVE shipped|development
 # shellcheck source=tests/play/real_program.sh
 source "$(dirname "$0")/real_program.sh"
-game=$1 drive=$2
+game=$1 drive=$2 build=$3
+log=$XDG_STATE_HOME/tolvane/tolvane.log
 
 # expect_refusal WORDS COMMAND...: the command must fail with one line that has those words.
 expect_refusal() {
@@ -25,11 +26,11 @@ middle_of() {
 # Starts the saw mill of a new game by two clicks, that many seconds apart, and asks the game to quit.
 play() {
     local patience=$1 point
-    rm -rf "$XDG_DATA_HOME"
+    rm -rf "$XDG_DATA_HOME" "$XDG_STATE_HOME"
     "$game" &
     pid=$!
     timeout 60 xdotool search --sync --onlyvisible --name Tolvane >/dev/null || fail "no window opened"
-    expect_refusal "already running" "$game"
+    expect_box "already running" "$game"
     for point in "$saw_mill" "$exploit"; do
         sleep "$patience"
         xdotool mousemove $point click 1
@@ -39,6 +40,11 @@ play() {
 }
 
 expect_refusal "no display" env -u DISPLAY "$game"
+touch "$scratch/not a folder"
+echo '<fontconfig/>' >"$scratch/no fonts.conf"
+expect_box "Cannot create" env XDG_DATA_HOME="$scratch/not a folder" "$game"
+# The development build prints the logged error as well.
+[ "$build" == development ] || expect_box "No font" env FONTCONFIG_FILE="$scratch/no fonts.conf" "$game"
 
 saw_mill=$(middle_of SawMill1) || fail "a new game shows no saw mill"
 exploit=$(middle_of Exploit "tap SawMill1") || fail "the saw mill has no button"
@@ -47,6 +53,20 @@ exploit=$(middle_of Exploit "tap SawMill1") || fail "the saw mill has no button"
 for patience in 1.5 5 15; do
     play $patience
     state=$(echo "state locations/SawMill1/level" | "$drive" --home "$XDG_DATA_HOME/tolvane")
-    [[ $state == *'"errors":[],"locations/SawMill1/level":1}' ]] && exit 0
+    [[ $state == *'"errors":[],"locations/SawMill1/level":1}' ]] && break
 done
-fail "the save does not show the clicks: $state"
+[[ $state == *'"errors":[],"locations/SawMill1/level":1}' ]] || fail "the save does not show the clicks: $state"
+
+# The shipped game keeps a log of this run and one of the last, and the refused copy left them alone.
+if [ "$build" == development ]; then
+    [ ! -e "$XDG_STATE_HOME" ] || fail "the development build keeps a log"
+    exit 0
+fi
+[ ! -e "$log.old" ] || fail "the refused copy moved the log aside"
+grep -q "Saving, Attempt 1" "$log" || fail "the log does not show the save: $(cat "$log")"
+cp "$log" "$scratch/last log"
+"$game" &
+pid=$!
+timeout 60 xdotool search --sync --onlyvisible --name Tolvane >/dev/null || fail "no window opened"
+quit_game
+cmp -s "$scratch/last log" "$log.old" || fail "the second run did not keep the first one's log"

@@ -1,18 +1,23 @@
 #!/bin/bash
 # Installs the game, moves it and plays it from elsewhere. Run it under a virtual display.
-# usage: install_test.sh CMAKE BUILD_FOLDER
+# usage: install_test.sh CMAKE BUILD_FOLDER shipped|development
 # shellcheck source=tests/play/real_program.sh
 source "$(dirname "$0")/real_program.sh"
-cmake=$1 build=$2
+cmake=$1 build=$2 kind=$3
 prefix="$scratch/moved here"
 game=$prefix/bin/tolvane
 
-# expect_missed FILE: without that installed file the game must fail and name it, not turn to the source tree's.
+# expect_missed FILE [logged]: without that installed file the game must fail and name it, not turn to the source
+# tree's. The development build shows no box for what it has only logged.
 expect_missed() {
     local file=$prefix/share/tolvane/$1 said
     mv "$file" "$scratch/taken" || fail "$1 is not installed"
-    said=$(timeout 60 "$game" 2>&1)
-    [[ $? == 1 && $said == *"$prefix"* ]] || fail "without $1 the game said: $said"
+    if [[ $kind == shipped || $# == 1 ]]; then
+        expect_box "$prefix" "$game"
+    else
+        said=$(timeout 60 "$game" 2>&1)
+        [[ $? == 1 && $said == *"$prefix"* ]] || fail "without $1 the game said: $said"
+    fi
     mv "$scratch/taken" "$file"
 }
 
@@ -28,7 +33,7 @@ desktop-file-validate "$entry" || fail "the desktop entry is not valid"
 notification_icon=$prefix/share/tolvane/baked/art/notification.png
 [ "$(head -c 4 "$notification_icon" 2>/dev/null | tail -c 3)" == PNG ] || fail "there is no notification icon"
 
-expect_missed data/world/world.yaml
+expect_missed data/world/world.yaml logged
 expect_missed baked/art/index.txt
 
 # Only a game that has started saves when it quits. Nothing tells when it has, so a busy machine gets longer.

@@ -5,7 +5,7 @@ set -u
 pid=
 scratch=$(mktemp -d)
 trap '[ -z "$pid" ] || kill -KILL "$pid"; rm -rf "$scratch"' EXIT
-export XDG_DATA_HOME=$scratch/data ALSOFT_DRIVERS=null
+export XDG_DATA_HOME=$scratch/data XDG_STATE_HOME=$scratch/state ALSOFT_DRIVERS=null
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 
 fail() {
@@ -21,4 +21,29 @@ quit_game() {
     wait "$pid" || code=$?
     pid=
     ((code == 0)) || fail "the game ended with code $code$([ -s "$scratch/errors" ] && echo ": $(<"$scratch/errors")")"
+}
+
+# The game's boxes: windows named Tolvane that have no class, which xdotool cannot find.
+boxes() {
+    xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "Tolvane": () .*/\1/p'
+}
+
+# expect_box WORDS COMMAND...: the command must fail with one line that has those words, and show it in a box of its
+# own until that is closed.
+expect_box() {
+    local words=$1 failing box said code=0
+    shift
+    timeout -k 5 60 "$@" 2>"$scratch/said" &
+    failing=$!
+    for _ in {1..300}; do
+        box=$(boxes | head -n 1)
+        [ -n "$box" ] || ! kill -0 $failing 2>/dev/null && break
+        sleep 0.1
+    done
+    [ -n "$box" ] || fail "'$*' showed no box: $(<"$scratch/said")"
+    xdotool key --window "$box" Return
+    wait $failing || code=$?
+    said=$(<"$scratch/said")
+    ((code == 1)) || fail "'$*' ended with code $code once its box was closed"
+    [[ $said == *"$words"* && $said != *$'\n'* ]] || fail "'$*' said: $said"
 }

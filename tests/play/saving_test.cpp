@@ -128,7 +128,7 @@ TEST_F(SavingTest, TriesThreeTimesAndThenGivesUpForGood) {
     EXPECT_TRUE(ShowsError("CriticalErrors/Saving"));
     game.Quit();
     EXPECT_TRUE(disk.contents.at("fds_0") == before);
-    ExpectErrors();
+    EXPECT_THAT(game.TakeErrors(), Contains(testing::MatchesRegex("Failed To Save.*See /.*/tolvane/tolvane\\.log")));
 }
 
 TEST_F(SavingTest, WhicheverOperationFailsTheNextStartFindsTheOldGameOrTheNew) {

@@ -4,6 +4,7 @@
 
 #include "core/helpers/string_extensions.h"
 #include "engine/log.h"
+#include "engine/storage/files.h"
 
 namespace tolvane {
 namespace {
@@ -29,6 +30,10 @@ void DebugLog::Error(std::string_view message, const SceneObject* context) {
 
 void DebugLog::Exception(const std::exception& exception, const SceneObject* context) {
     Write(LogLevel::Exception, exception.what(), context);
+}
+
+std::string DebugLog::FilePath() {
+    return UserStateFolder("tolvane") + "/tolvane.log";
 }
 
 void CrashReport::Log(std::string_view line) {

@@ -139,7 +139,8 @@ bool Persistence::WriteFile(bool newGamePlus, int firstAttempt) {
                 if (!newGamePlus) state_ = SaveState::Free;
                 return true;
             }
-            if (attempt == MaxSaveAttempts) throw StorageError("Failed To Save, Reached Max Attempts. See Logs.");
+            if (attempt == MaxSaveAttempts)
+                throw StorageError("Failed To Save, Reached Max Attempts. See " + DebugLog::FilePath());
             H::printAndLogToCrashReport(fmt::format("Failed to Save, attempt {}", attempt));
         } catch (const std::exception& error) {
             if (const auto* blocked = dynamic_cast<const PathInTheWay*>(&error)) inTheWay = blocked->Path();

@@ -319,4 +319,8 @@ std::string Window::Locale() const {
     return std::string(first->language) + (first->country ? std::string("_") + first->country : "");
 }
 
+void ShowErrorBox(const std::string& title, const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
 }  // namespace engine

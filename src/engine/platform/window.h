@@ -82,4 +82,8 @@ private:
     bool targetsWork_;
 };
 
+/// Shows a line in a box of its own, for what the player must see when there is no window: it needs none, and returns
+/// once the box is closed. Without a desktop to show it on, it does nothing.
+void ShowErrorBox(const std::string& title, const std::string& text);
+
 }  // namespace engine

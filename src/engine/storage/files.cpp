@@ -51,6 +51,21 @@ void FlushFolder(const std::string& path) {
     close(folder);
 }
 
+// The folder of `application` under the XDG variable, or else under the fallback in the home folder.
+std::string UserFolder(const char* variable, std::string_view fallback, std::string_view application) {
+    // The XDG standard says to ignore a relative path.
+    const char* chosen = std::getenv(variable);
+    if (chosen && chosen[0] == '/') return fmt::format("{}/{}", chosen, application);
+
+    const char* home = std::getenv("HOME");
+    if (!home || !home[0]) {
+        const passwd* user = getpwuid(getuid());
+        if (!user) throw StorageError(fmt::format("There is no home folder: set HOME or {}", variable));
+        home = user->pw_dir;
+    }
+    return fmt::format("{}/{}/{}", home, fallback, application);
+}
+
 }  // namespace
 
 PathInTheWay::PathInTheWay(std::string path, std::string_view reason)
@@ -153,17 +168,11 @@ std::string ReadFile(const std::string& path, size_t maxSize) {
 }
 
 std::string UserDataFolder(std::string_view application) {
-    // The XDG standard says to ignore a relative path.
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome && dataHome[0] == '/') return fmt::format("{}/{}", dataHome, application);
+    return UserFolder("XDG_DATA_HOME", ".local/share", application);
+}
 
-    const char* home = std::getenv("HOME");
-    if (!home || !home[0]) {
-        const passwd* user = getpwuid(getuid());
-        if (!user) throw StorageError("There is no home folder to save in: set HOME or XDG_DATA_HOME");
-        home = user->pw_dir;
-    }
-    return fmt::format("{}/.local/share/{}", home, application);
+std::string UserStateFolder(std::string_view application) {
+    return UserFolder("XDG_STATE_HOME", ".local/state", application);
 }
 
 }  // namespace engine

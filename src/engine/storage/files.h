@@ -97,5 +97,7 @@ std::string ReadFile(const std::string& path, size_t maxSize = SIZE_MAX);
 
 /// The folder of `application` under XDG_DATA_HOME, which defaults to ~/.local/share. It is not created.
 std::string UserDataFolder(std::string_view application);
+/// The same under XDG_STATE_HOME, which defaults to ~/.local/state: for what is kept between runs but is no save.
+std::string UserStateFolder(std::string_view application);
 
 }  // namespace engine

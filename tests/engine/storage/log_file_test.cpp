@@ -1,0 +1,102 @@
+#include "engine/storage/log_file.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/storage/files.h"
+#include "support/temporary_folder.h"
+
+namespace engine {
+namespace {
+
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
+
+TEST(LogFile, KeepsThisRunsLinesAndTheLastRunsOnly) {
+    const TemporaryFolder home;
+    const std::string path = home.Path() + "/state/tolvane/tolvane.log";
+    for (const char* run : {"first", "second", "third"}) {
+        LogFile log;
+        log.Write(LogLevel::Info, "before it is open");
+        log.Open(path);
+        log.Write(LogLevel::Info, run);
+        log.Write(LogLevel::Error, "it failed");
+    }
+    const std::string last = ReadFile(path), before = ReadFile(path + ".old");
+    EXPECT_THAT(last, HasSubstr(" Info: third\n"));
+    EXPECT_THAT(last, EndsWith(" Error: it failed\n"));
+    EXPECT_THAT(before, HasSubstr(" Info: second\n"));
+    for (const std::string& kept : {last, before}) {
+        EXPECT_THAT(kept, Not(HasSubstr("first")));
+        EXPECT_THAT(kept, Not(HasSubstr("before it is open")));
+    }
+    EXPECT_EQ(std::filesystem::status(path).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+TEST(LogFile, StopsAtItsCapWithALineThatSaysSo) {
+    const TemporaryFolder home;
+    const std::string path = home.Path() + "/tolvane.log";
+    LogFile log;
+    log.Open(path, 1000);
+    for (int line = 0; line < 100; ++line) log.Write(LogLevel::Warning, std::string(40, 'x'));
+    const std::string kept = ReadFile(path);
+    EXPECT_LE(kept.size(), 1000u);
+    EXPECT_GT(kept.size(), 900u);
+    EXPECT_THAT(kept, EndsWith("The log stops here, as it has reached its size.\n"));
+    EXPECT_EQ(kept.find("stops here"), kept.rfind("stops here"));
+}
+
+TEST(LogFile, FollowsNoLinkPlantedAtItsPaths) {
+    const TemporaryFolder home;
+    const std::string path = home.Path() + "/tolvane.log", elsewhere = home.Path() + "/elsewhere";
+    std::ofstream(elsewhere) << "the player's";
+    std::filesystem::create_symlink(elsewhere, path);
+    for (int run = 0; run < 2; ++run) {
+        LogFile log;
+        log.Open(path);
+        log.Write(LogLevel::Info, "a line");
+        EXPECT_FALSE(std::filesystem::is_symlink(path));
+        EXPECT_THAT(ReadFile(path), EndsWith("a line\n"));
+        EXPECT_EQ(ReadFile(elsewhere), "the player's");
+    }
+    // The planted link was moved aside and then replaced by the first run's log.
+    EXPECT_FALSE(std::filesystem::is_symlink(path + ".old"));
+}
+
+TEST(LogFile, AFolderThatCannotBeMadeKeepsNoLog) {
+    const TemporaryFolder home;
+    std::ofstream(home.Path() + "/file") << "";
+    LogFile log;
+    EXPECT_THROW(log.Open(home.Path() + "/file/tolvane/tolvane.log"), StorageError);
+    log.Write(LogLevel::Error, "goes nowhere");
+}
+
+TEST(LogFile, ItsFolderFollowsXdgStateHomeWhenItIsAbsolute) {
+    const auto saved = [](const char* name) {
+        return std::getenv(name) ? std::optional<std::string>(std::getenv(name)) : std::nullopt;
+    };
+    const std::optional<std::string> home = saved("HOME"), state = saved("XDG_STATE_HOME");
+    setenv("HOME", "/home/lord", 1);
+    const std::pair<const char*, const char*> cases[] = {
+        {"/srv/state", "/srv/state/tolvane"},
+        {"relative/state", "/home/lord/.local/state/tolvane"},
+        {"", "/home/lord/.local/state/tolvane"},
+    };
+    for (const auto& [stateHome, folder] : cases) {
+        setenv("XDG_STATE_HOME", stateHome, 1);
+        EXPECT_EQ(UserStateFolder("tolvane"), folder) << stateHome;
+    }
+    for (const auto& [name, value] : {std::pair{"HOME", home}, std::pair{"XDG_STATE_HOME", state}}) {
+        value ? setenv(name, value->c_str(), 1) : unsetenv(name);
+    }
+}
+
+}  // namespace
+}  // namespace engine
