@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <utility>
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -34,19 +35,23 @@ void LogFile::Open(const std::string& path, size_t cap) {
     file_.reset();
     size_ = 0;
     cap_ = cap;
+    const std::string waiting = std::exchange(waiting_, std::nullopt).value_or("");
     CreateFolder(std::filesystem::path(path).parent_path());
     // A rename moves a link itself, not what it points to. What cannot be moved aside is given up, so that this run
     // still has its log.
     if (std::rename(path.c_str(), (path + ".old").c_str()) != 0 && errno != ENOENT) unlink(path.c_str());
     file_.emplace(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+    Append(waiting);
 }
 
 void LogFile::Write(LogLevel level, std::string_view line) {
-    if (!file_) return;
+    if (!file_ && !waiting_) return;
     // The line may be about a failure that its caller goes on to read from errno.
     const int error = errno;
     const std::string entry = fmt::format("{} {}: {}\n", LocalTime(), NameOf(level), line);
-    if (size_ + entry.size() + Full.size() <= cap_) {
+    if (!file_) {
+        if (waiting_->size() + entry.size() + Full.size() <= cap_) waiting_->append(entry);
+    } else if (size_ + entry.size() + Full.size() <= cap_) {
         Append(entry);
     } else {
         Append(Full);

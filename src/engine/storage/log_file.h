@@ -21,13 +21,16 @@ public:
     /// path is moved or replaced, never followed. Throws StorageError, and then writes nothing.
     void Open(const std::string& path, size_t cap = Cap);
     /// One line, after the local time and the level. Once the next would pass the cap, a last line says so and the
-    /// rest is dropped. Before the log is open, and where the disk fails, it writes nothing.
+    /// rest is dropped. Lines from before the log is open wait for it, since the folder's lock comes first and may
+    /// warn; where it cannot be opened, and where the disk fails, it writes nothing.
     void Write(LogLevel level, std::string_view line);
 
 private:
     void Append(std::string_view bytes);
 
     std::optional<Descriptor> file_;
+    /// Until the first Open.
+    std::optional<std::string> waiting_ = std::string();
     size_t size_ = 0, cap_ = Cap;
 };
 

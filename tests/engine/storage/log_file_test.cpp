@@ -5,6 +5,7 @@
 #include <fstream>
 #include <optional>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -23,19 +24,18 @@ TEST(LogFile, KeepsThisRunsLinesAndTheLastRunsOnly) {
     const std::string path = home.Path() + "/state/tolvane/tolvane.log";
     for (const char* run : {"first", "second", "third"}) {
         LogFile log;
-        log.Write(LogLevel::Info, "before it is open");
+        log.Write(LogLevel::Warning, fmt::format("{}, before it is open", run));
         log.Open(path);
         log.Write(LogLevel::Info, run);
         log.Write(LogLevel::Error, "it failed");
     }
     const std::string last = ReadFile(path), before = ReadFile(path + ".old");
-    EXPECT_THAT(last, HasSubstr(" Info: third\n"));
+    EXPECT_THAT(last, HasSubstr(" Warning: third, before it is open\n"));
+    EXPECT_LT(last.find("before it is open"), last.find(" Info: third\n"));
     EXPECT_THAT(last, EndsWith(" Error: it failed\n"));
+    EXPECT_THAT(before, HasSubstr(" Warning: second, before it is open\n"));
     EXPECT_THAT(before, HasSubstr(" Info: second\n"));
-    for (const std::string& kept : {last, before}) {
-        EXPECT_THAT(kept, Not(HasSubstr("first")));
-        EXPECT_THAT(kept, Not(HasSubstr("before it is open")));
-    }
+    for (const std::string& kept : {last, before}) EXPECT_THAT(kept, Not(HasSubstr("first")));
     EXPECT_EQ(std::filesystem::status(path).permissions(),
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
