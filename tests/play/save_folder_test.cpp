@@ -11,6 +11,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -220,6 +221,13 @@ TEST_P(SaveFolderTest, WhatIsPlantedBesideASaveCostsNoProgressAndIsNeverWrittenT
     }
 }
 
+/// Like flock(2) on a network disk, which locks no file that is not open for writing.
+int NetworkDiskLock(int descriptor, int operation) {
+    if ((fcntl(descriptor, F_GETFL) & O_ACCMODE) != O_RDONLY) return flock(descriptor, operation);
+    errno = EBADF;
+    return -1;
+}
+
 const Planting plantings[] = {
     Planting{
         .name = "MarkerBesideTheSave",
@@ -301,6 +309,21 @@ const Planting plantings[] = {
                 };
             },
         .secondCopyRefused = Planting::Never,
+    },
+    Planting{
+        .name = "NetworkDiskThatLocksOnlyFilesOpenForWriting",
+        .plant = [](Home& home) { home.lockCall = NetworkDiskLock; },
+    },
+    Planting{
+        .name = "LockDeletedForASecondCopyOnANetworkDisk",
+        .plant =
+            [](Home& home) {
+                fs::remove(home.Saved(".lock"));
+                home.other.emplace(home.saves, NetworkDiskLock);
+                ASSERT_TRUE(home.other->Acquired());
+            },
+        .whileRunning = true,
+        .anotherCopy = true,
     },
     Planting{
         .name = "FolderDeletedWhileTheGameRuns",
