@@ -211,7 +211,8 @@ TEST_P(SaveFolderTest, WhatIsPlantedBesideASaveCostsNoProgressAndIsNeverWrittenT
     home.Start();
     EXPECT_EQ(Gold(), refused && !planting.storedBefore ? 101 : 111);
     EXPECT_EQ(Castle::Instance()->NewGamePlusLevel, 0);
-    EXPECT_EQ(SettingsManager::GetSetting(VolumeKey, 0.f), -2.f);
+    // A copy that another has overtaken leaves the other's preferences as they were.
+    EXPECT_EQ(SettingsManager::GetSetting(VolumeKey, 0.f), planting.anotherCopy ? -1.f : -2.f);
     home.Quit();
     planting.check(home);
     EXPECT_TRUE(home.Surroundings() == surroundings) << "something was written outside the folder of saves";
