@@ -94,7 +94,8 @@ int Play() {
     DesktopLoop loop(window, [&](double) { clock = SimulatedClock(system.UtcNow(), system.UtcOffset()); });
     Launch();
     const int exitCode = loop.Run();
-    preferences.Save();
+    // A copy that another has overtaken on these saves leaves the other's preferences as they are.
+    if (lock.Renew()) preferences.Save();
     return exitCode;
 }
 

@@ -11,6 +11,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -210,7 +211,8 @@ TEST_P(SaveFolderTest, WhatIsPlantedBesideASaveCostsNoProgressAndIsNeverWrittenT
     home.Start();
     EXPECT_EQ(Gold(), refused && !planting.storedBefore ? 101 : 111);
     EXPECT_EQ(Castle::Instance()->NewGamePlusLevel, 0);
-    EXPECT_EQ(SettingsManager::GetSetting(VolumeKey, 0.f), -2.f);
+    // A copy that another has overtaken leaves the other's preferences as they were.
+    EXPECT_EQ(SettingsManager::GetSetting(VolumeKey, 0.f), planting.anotherCopy ? -1.f : -2.f);
     home.Quit();
     planting.check(home);
     EXPECT_TRUE(home.Surroundings() == surroundings) << "something was written outside the folder of saves";
@@ -218,6 +220,13 @@ TEST_P(SaveFolderTest, WhatIsPlantedBesideASaveCostsNoProgressAndIsNeverWrittenT
     if (!planting.logsErrors) {
         EXPECT_THAT(home.game.TakeErrors(), IsEmpty());
     }
+}
+
+/// Like flock(2) on a network disk, which locks no file that is not open for writing.
+int NetworkDiskLock(int descriptor, int operation) {
+    if ((fcntl(descriptor, F_GETFL) & O_ACCMODE) != O_RDONLY) return flock(descriptor, operation);
+    errno = EBADF;
+    return -1;
 }
 
 const Planting plantings[] = {
@@ -301,6 +310,21 @@ const Planting plantings[] = {
                 };
             },
         .secondCopyRefused = Planting::Never,
+    },
+    Planting{
+        .name = "NetworkDiskThatLocksOnlyFilesOpenForWriting",
+        .plant = [](Home& home) { home.lockCall = NetworkDiskLock; },
+    },
+    Planting{
+        .name = "LockDeletedForASecondCopyOnANetworkDisk",
+        .plant =
+            [](Home& home) {
+                fs::remove(home.Saved(".lock"));
+                home.other.emplace(home.saves, NetworkDiskLock);
+                ASSERT_TRUE(home.other->Acquired());
+            },
+        .whileRunning = true,
+        .anotherCopy = true,
     },
     Planting{
         .name = "FolderDeletedWhileTheGameRuns",

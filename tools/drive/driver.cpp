@@ -108,7 +108,8 @@ void Driver::Quit() {
     RequireRunning();
     exitCode_ = process_->runtime.RequestedExitCode().value_or(0);
     process_->runtime.NotifyQuit();
-    process_->preferences.Save();
+    // A copy that another has overtaken on these saves leaves the other's preferences as they are.
+    if (!lock || lock->Renew()) process_->preferences.Save();
     Kill();
 }
 
