@@ -62,7 +62,10 @@ void Persistence::OnApplicationQuit() {
     Globals::IsQuittingOrReloading = true;
     // The pause has saved already. Saving again would stamp the time since then as played, and it would never be
     // replayed.
-    if (!Runtime::Get().IsPaused()) SaveIgnoringCooldown();
+    if (Runtime::Get().IsPaused() || !MayWrite() || WriteFile(false, 1)) return;
+    // The play since the last save is lost, and the popup that says so must be seen.
+    Globals::IsQuittingOrReloading = false;
+    Runtime::Get().KeepRunning(CriticalErrorExitCode);
 }
 
 void Persistence::AddPersistent(IPersistent& participant) {
