@@ -1,7 +1,11 @@
 #include "core/settings/settings_manager.h"
 
 #include <algorithm>
+#include <stdexcept>
 
+#include <fmt/format.h>
+
+#include "core/foundation/debug_log.h"
 #include "core/foundation/guid.h"
 #include "engine/audio/mixer.h"
 #include "engine/platform/screen.h"
@@ -80,8 +84,20 @@ void SaveSettings() {
 }
 
 std::string GetUserGuid() {
-    if (!HasSetting(SettingKey::UserGuid)) SetSetting(SettingKey::UserGuid, Guid::NewGuid().ToString());
-    return GetSetting(SettingKey::UserGuid, "GUID Missing");
+    const std::string stored = GetSetting(SettingKey::UserGuid, "");
+    try {
+        Guid::Parse(stored);
+        return stored;
+    } catch (const std::invalid_argument&) {
+    }
+    // It goes into every save, where anything else could make the file too large to read back.
+    if (HasSetting(SettingKey::UserGuid)) {
+        DebugLog::Warning(fmt::format("The preference {} held no GUID, but {} bytes; it has a new one",
+                                      SettingKey::UserGuid, stored.size()));
+    }
+    const std::string made = Guid::NewGuid().ToString();
+    SetSetting(SettingKey::UserGuid, made);
+    return made;
 }
 
 void SetAudioToPreferences() {
