@@ -108,8 +108,9 @@ private:
         command.push_back(game_);
         GameProcess game(command, home_);
         QuitOnceLoaded(game);
-        const int code = game.Join();
-        Require(code == 0 || (lasting && code == 1), "The game crashed with " + expression);
+        const int status = game.Join();
+        const bool saidSo = lasting && WIFEXITED(status) && WEXITSTATUS(status) == 1;
+        Require(status == 0 || saidSo, "The game crashed with " + expression);
         return ReadFile(trace_);
     }
 
