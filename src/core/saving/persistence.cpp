@@ -47,7 +47,9 @@ std::string SavingErrorText(const std::exception_ptr& cause) {
                 return Localization::Translate("CriticalErrors/SavingFailed",
                                                {{"PATH", refused.Folder()}, {"REASON", refused.Reason()}});
         }
-    } catch (...) {
+    } catch (const std::exception&) {
+        // The system gave no cause, or none that the player could see to.
+        return Localization::Translate("CriticalErrors/Saving");
     }
     return Localization::Translate("CriticalErrors/Saving");
 }

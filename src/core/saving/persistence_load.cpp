@@ -36,19 +36,24 @@ void RequireItsLevel(const SaveSettings& settings) {
 
 // Whole paths, one a line, of the files that were tried: the player is to know what to move away.
 std::string FilesToLoad() {
-    int level = 0;
-    try {
-        level = LevelToLoad();
-    } catch (const StorageError&) {
-    }
+    const int level = [] {
+        try {
+            return LevelToLoad();
+        } catch (const StorageError&) {
+            return 0;
+        }
+    }();
+    // One that cannot be looked at may well be the one in the way.
+    const auto mayExist = [](const std::string& name) {
+        try {
+            return Service<SaveStore>().FileExists(name);
+        } catch (const StorageError&) {
+            return true;
+        }
+    };
     std::vector<std::string> paths;
     for (const std::string& name : {Persistence::MakeFileName(level), Persistence::MakeBackupFileName(level)}) {
-        bool exists = true;
-        try {
-            exists = Service<SaveStore>().FileExists(name);
-        } catch (const StorageError&) {
-        }
-        if (exists) paths.push_back(Service<Files>().PathOf(name));
+        if (mayExist(name)) paths.push_back(Service<Files>().PathOf(name));
     }
     return fmt::format("{}", fmt::join(paths, "\n"));
 }

@@ -33,6 +33,15 @@ void ApplyVolume(std::string_view enabledKey, std::string_view volumeKey) {
     Service<AudioMixer>().SetFloat(volumeKey, decibels);
 }
 
+bool IsGuid(std::string_view text) {
+    try {
+        Guid::Parse(text);
+        return true;
+    } catch (const std::invalid_argument&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 bool HasSetting(std::string_view key) {
@@ -84,12 +93,8 @@ void SaveSettings() {
 }
 
 std::string GetUserGuid() {
-    const std::string stored = GetSetting(SettingKey::UserGuid, "");
-    try {
-        Guid::Parse(stored);
-        return stored;
-    } catch (const std::invalid_argument&) {
-    }
+    std::string stored = GetSetting(SettingKey::UserGuid, "");
+    if (IsGuid(stored)) return stored;
     // It goes into every save, where anything else could make the file too large to read back.
     if (HasSetting(SettingKey::UserGuid)) {
         DebugLog::Warning(fmt::format("The preference {} held no GUID, but {} bytes; it has a new one",
