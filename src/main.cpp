@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <future>
@@ -103,6 +104,8 @@ int Play() {
 }  // namespace tolvane
 
 int main() try {
+    // A limit on file sizes is to fail the write that passes it, for the game to tell the player.
+    std::signal(SIGXFSZ, SIG_IGN);
     // The shipped game keeps a small log, and one that gives up says why.
     static std::string lastError;
 #ifdef NDEBUG

@@ -49,6 +49,24 @@ expect_box "Cannot create" env XDG_DATA_HOME="$scratch/not a folder" "$game"
 saw_mill=$(middle_of SawMill1) || fail "a new game shows no saw mill"
 exploit=$(middle_of Exploit "tap SawMill1") || fail "the saw mill has no button"
 
+# A limit on file sizes fails the save on quitting, and the game says so, where it was once killed without a word. A
+# quit before the game has started saves nothing, and ends well.
+for patience in 1.5 5 15; do
+    rm -rf "$XDG_DATA_HOME"
+    prlimit --fsize=16384 "$game" 2>"$scratch/errors" &
+    pid=$!
+    timeout 60 xdotool search --sync --onlyvisible --name Tolvane >/dev/null || fail "no window opened"
+    sleep "$patience"
+    code=0
+    kill -TERM "$pid"
+    wait "$pid" || code=$?
+    pid=
+    ((code == 0)) || break
+done
+if ((code != 1)) || ! grep -q "File too large" "$scratch/errors"; then
+    fail "a save over the limit on file sizes ended the game with code $code: $(<"$scratch/errors")"
+fi
+
 # Nothing tells when the game is ready for a click, so a busy machine gets longer.
 for patience in 1.5 5 15; do
     play $patience

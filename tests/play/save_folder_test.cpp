@@ -8,9 +8,11 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,6 +24,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/instance_lock.h"
 #include "engine/storage/save_store.h"
+#include "support/disk_faults.h"
 #include "support/temporary_folder.h"
 #include "ui/localization/localization.h"
 #include "world/town/castle.h"
@@ -97,6 +100,25 @@ struct Home {
         lock.reset();
         other.reset();
     }
+    /// As closing the window does; false when the game stays open.
+    bool Close() {
+        try {
+            Quit();
+            return true;
+        } catch (const std::runtime_error&) {
+            return false;
+        }
+    }
+    /// The player sees to the disk's fault, and quits with the popup's button.
+    void QuitThroughThePopup() {
+        mount.reset();
+        sizeLimit.reset();
+        game.Tap("Quit");
+        EXPECT_EQ(game.ExitCode(), 1);
+        EXPECT_FALSE(game.IsRunning());
+        lock.reset();
+        other.reset();
+    }
 
     std::string Saved(std::string_view name) const { return fmt::format("{}/{}", saves, name); }
     void Link(std::string_view name, const std::string& target) const { fs::create_symlink(target, Saved(name)); }
@@ -132,6 +154,8 @@ struct Home {
     /// A second copy of the game, as far as the saves can tell, which quits with the first.
     std::optional<InstanceLock> other;
     PipeWatch pipes;
+    std::optional<Mount> mount;
+    std::optional<FileSizeLimit> sizeLimit;
 };
 
 struct Planting {
@@ -139,13 +163,21 @@ struct Planting {
     std::function<void(Home&)> plant;
     /// Otherwise before the game starts.
     bool whileRunning = false;
-    /// What keeps the game from saving, which the player is to be told of.
+    /// Only root may.
+    bool mounts = false;
+    /// Files that the first start cannot read, and names. The player moves them away.
+    std::vector<std::string> unreadable;
+    /// The save that fails is the one on closing the window.
+    bool closes = false;
+    /// What keeps the game from saving, which the player is to be told of: a path in the folder of saves, or "" for
+    /// the folder itself.
     const char* inTheWay = nullptr;
     /// Another copy holds the saves at the path, which the player is to be told of.
     bool anotherCopy = false;
     /// How long a second copy on the same saves is refused: from its first save, for a game whose folder was replaced,
     /// and never on a disk that cannot lock.
     enum { AtOnce, OnceSaved, Never } secondCopyRefused = AtOnce;
+    const char* message = "CriticalErrors/SavingBlocked";
     /// What is in the way is met once the save is stored.
     bool storedBefore = false;
     bool logsErrors = false;
@@ -161,10 +193,32 @@ protected:
     static std::int64_t Gold() { return Castle::Instance()->Resources[ResourceType::Gold].Balance(); }
     static void Earn(std::int64_t gold) { Castle::Instance()->Resources.Deposit({ResourceType::Gold, gold}, true); }
     static bool Save() { return Persistence::Instance()->SaveIgnoringCooldown(); }
+    /// As the screen shows it.
+    static std::string Plain(std::string_view term, const Localization::Parameters& parameters) {
+        return Localization::Translate(term, {}, false, {}, true, parameters);
+    }
+
+    /// The game stops at its start with a popup that names the files, and deletes nothing.
+    static void ExpectTheStartToNameThem(Home& home, const std::vector<std::string>& unreadable) {
+        std::map<std::string, std::string> before;
+        for (const auto& file : fs::directory_iterator(home.saves)) before[file.path()] = ReadFile(file.path());
+        home.Start();
+        std::vector<std::string> paths;
+        for (const std::string& name : unreadable) paths.push_back(home.Saved(name));
+        const std::string message =
+            Plain("CriticalErrors/Loading", {{"FILES", fmt::format("{}", fmt::join(paths, "\n"))}});
+        EXPECT_TRUE(home.game.Shows(message)) << "the message names the files that cannot be read";
+        home.QuitThroughThePopup();
+        std::map<std::string, std::string> after;
+        for (const auto& file : fs::directory_iterator(home.saves)) after[file.path()] = ReadFile(file.path());
+        EXPECT_TRUE(after == before) << "a file was written or deleted";
+        for (const std::string& name : unreadable) fs::remove(home.Saved(name));
+    }
 };
 
 TEST_P(SaveFolderTest, WhatIsPlantedBesideASaveCostsNoProgressAndIsNeverWrittenThrough) {
     const Planting& planting = GetParam();
+    if (planting.mounts && !Mount::Possible()) GTEST_SKIP() << "Only root may mount";
     Home home;
     home.Start();
     home.levelKey = Castle::Instance()->MakeKey("NG+");
@@ -175,6 +229,7 @@ TEST_P(SaveFolderTest, WhatIsPlantedBesideASaveCostsNoProgressAndIsNeverWrittenT
 
     if (!planting.whileRunning) planting.plant(home);
     const auto surroundings = home.Surroundings();
+    if (!planting.unreadable.empty()) ExpectTheStartToNameThem(home, planting.unreadable);
     home.Start();
     EXPECT_EQ(Gold(), 101);
     EXPECT_EQ(Castle::Instance()->NewGamePlusLevel, 0);
@@ -186,34 +241,42 @@ TEST_P(SaveFolderTest, WhatIsPlantedBesideASaveCostsNoProgressAndIsNeverWrittenT
 
     Earn(10);
     SettingsManager::SetSetting(VolumeKey, -2.f);
-    const bool saved = Save();
+    const bool saved = planting.closes ? home.Close() : Save();
     const bool refused = planting.inTheWay || planting.anotherCopy;
     if (refused) {
         EXPECT_FALSE(saved);
         home.game.Wait(1);
         if (planting.inTheWay) {
-            EXPECT_TRUE(home.game.Shows(home.Saved(planting.inTheWay))) << "the message names what is in the way";
+            const std::string where = *planting.inTheWay ? home.Saved(planting.inTheWay) : home.saves;
+            EXPECT_TRUE(home.game.Shows(Plain(planting.message, {{"PATH", where}}))) << "the message names the cause";
         } else {
-            const Localization::Parameters folder{{"PATH", home.saves}};
-            const std::string message =
-                Localization::Translate("CriticalErrors/AnotherCopy", std::nullopt, false, std::nullopt, true, folder);
-            EXPECT_TRUE(home.game.Shows(message)) << "the player is told of the other copy";
+            EXPECT_TRUE(home.game.Shows(Plain("CriticalErrors/AnotherCopy", {{"PATH", home.saves}})))
+                << "the player is told of the other copy";
         }
     } else {
         EXPECT_TRUE(saved);
         EXPECT_FALSE(fs::exists(home.Saved("fds_0.unfinished")));
     }
-    if (planting.secondCopyRefused != Planting::Never) {
+    if (planting.secondCopyRefused != Planting::Never && home.game.IsRunning()) {
         EXPECT_FALSE(secondCopyRuns()) << "a second copy runs on the same saves once the game has saved";
     }
-    home.Quit();
+    if (refused) {
+        home.QuitThroughThePopup();
+    } else if (home.game.IsRunning()) {
+        home.Quit();
+    }
 
     home.Start();
     EXPECT_EQ(Gold(), refused && !planting.storedBefore ? 101 : 111);
     EXPECT_EQ(Castle::Instance()->NewGamePlusLevel, 0);
     // A copy that another has overtaken leaves the other's preferences as they were.
     EXPECT_EQ(SettingsManager::GetSetting(VolumeKey, 0.f), planting.anotherCopy ? -1.f : -2.f);
-    home.Quit();
+    if (planting.inTheWay && *planting.inTheWay) {
+        EXPECT_FALSE(home.Close()) << "what is in the way is still there, and the game must say so";
+        home.QuitThroughThePopup();
+    } else {
+        home.Quit();
+    }
     planting.check(home);
     EXPECT_TRUE(home.Surroundings() == surroundings) << "something was written outside the folder of saves";
     EXPECT_FALSE(home.pipes.Waited()) << "the game waited on a pipe";
@@ -357,6 +420,61 @@ const Planting plantings[] = {
         .inTheWay = "fds_0.unfinished",
         .storedBefore = true,
         .logsErrors = true,
+    },
+    Planting{
+        .name = "FolderReadOnlyWhileTheGameRuns",
+        .plant = [](Home& home) { home.mount.emplace(Mount::ReadOnly(home.saves)); },
+        .whileRunning = true,
+        .mounts = true,
+        .inTheWay = "",
+        .message = "CriticalErrors/SavingNoPermission",
+        .logsErrors = true,
+    },
+    Planting{
+        .name = "FolderReadOnlyWhenTheWindowCloses",
+        .plant = [](Home& home) { home.mount.emplace(Mount::ReadOnly(home.saves)); },
+        .whileRunning = true,
+        .mounts = true,
+        .closes = true,
+        .inTheWay = "",
+        .message = "CriticalErrors/SavingNoPermission",
+        .logsErrors = true,
+    },
+    Planting{
+        .name = "FileSizeLimitWhileTheGameRuns",
+        // Preferences fit, and a save does not.
+        .plant = [](Home& home) { home.sizeLimit.emplace(16 << 10); },
+        .whileRunning = true,
+        .inTheWay = "",
+        .message = "CriticalErrors/SavingTooLarge",
+        .logsErrors = true,
+    },
+    Planting{
+        .name = "EmptySaveOfTheNextLevel",
+        .plant = [](Home& home) { std::ofstream(home.Saved("fds_1")); },
+        .unreadable = {"fds_1"},
+        .logsErrors = true,
+    },
+    Planting{
+        .name = "RandomBackupOfALevelAbove",
+        .plant = [](Home& home) { std::ofstream(home.Saved("fds_2.bac")) << std::string(3000, '\x9c'); },
+        .unreadable = {"fds_2.bac"},
+        .logsErrors = true,
+    },
+    Planting{
+        .name = "UserGuidOfTheLargestReadablePreferences",
+        .plant =
+            [](Home& home) {
+                auto preferences = nlohmann::json::parse(ReadFile(home.Saved("preferences.json")));
+                preferences["UserGUID"] = std::string(DiskFiles::MaxFileSize - 200, 'a');
+                std::ofstream(home.Saved("preferences.json")) << preferences.dump();
+            },
+        .check =
+            [](Home& home) {
+                const auto preferences = nlohmann::json::parse(ReadFile(home.Saved("preferences.json")));
+                EXPECT_EQ(preferences["UserGUID"].get<std::string>().size(), 36);
+                EXPECT_LT(fs::file_size(home.Saved("fds_0")), 1 << 20);
+            },
     },
 };
 

@@ -32,7 +32,11 @@ protected:
     static void Earn(std::int64_t gold) { Castle::Instance()->Resources.Deposit({ResourceType::Gold, gold}, true); }
     static Persistence& Saves() { return *Persistence::Instance(); }
 
-    bool ShowsError(std::string_view term) { return game.Shows(Localization::Translate(term, {}, false, {}, true)); }
+    bool ShowsError(std::string_view term, const Localization::Parameters& parameters = {}) {
+        return game.Shows(Localization::Translate(term, {}, false, {}, true, parameters));
+    }
+    /// The files are named whole, and the disk of these tests has no folders.
+    bool ShowsLoadingError() { return ShowsError("CriticalErrors/Loading", {{"FILES", "fds_0\nfds_0.bac"}}); }
     void ExpectErrors() { EXPECT_THAT(game.TakeErrors(), Not(IsEmpty())); }
 
     /// Leaves a backup with 101 gold and a main file with 111.
@@ -218,7 +222,7 @@ TEST_F(SavingTest, TwoDamagedFilesStopTheGameAndStayUntouched) {
     disk.contents["fds_0.bac"] = "rubbish";
     const auto before = disk.contents;
     game.Start();
-    EXPECT_TRUE(ShowsError("CriticalErrors/Loading"));
+    EXPECT_TRUE(ShowsLoadingError());
     EXPECT_FALSE(GameInitializer::Instance()->LoadingComplete());
 
     game.Away(600);
@@ -233,7 +237,7 @@ TEST_F(SavingTest, ADiskThatCannotBeSearchedDoesNotStartANewGame) {
     game.Quit();
     disk.failWhen = [](auto, const std::string& name) { return name.starts_with("fds_"); };
     game.Start();
-    EXPECT_TRUE(ShowsError("CriticalErrors/Loading"));
+    EXPECT_TRUE(ShowsLoadingError());
     ExpectErrors();
 }
 

@@ -69,7 +69,8 @@ public:
                 for (const char* onwards : {"", "+"}) {
                     const std::string fault = fmt::format("inject={}:error={}:when={}{}", call, error, turn, onwards);
                     Remember();
-                    Require(RunTraced(fault).find("(INJECTED)") != std::string::npos, "Nothing failed with " + fault);
+                    Require(RunTraced(fault, *onwards).find("(INJECTED)") != std::string::npos,
+                            "Nothing failed with " + fault);
                     ++outcomes[Check()];
                     Require(*onwards || (IsNew(Main) && IsNew(Backup)), "One failure lost the save: " + fault);
                 }
@@ -97,8 +98,9 @@ private:
         return Time::now() - start + std::chrono::milliseconds(1);
     }
 
-    /// Returns the trace.
-    std::string RunTraced(const std::string& expression) {
+    /// Returns the trace. Where the failure lasts, the game may end as its popup does, having said that it could not
+    /// save.
+    std::string RunTraced(const std::string& expression, bool lasting = false) {
         std::vector<std::string> command{"strace", "-D", "-o", trace_, "-e", expression};
         for (const std::string& name : {Main, Backup, Main + Temporary, Backup + Temporary}) {
             command.insert(command.end(), {"-P", home_ / name});
@@ -106,7 +108,9 @@ private:
         command.push_back(game_);
         GameProcess game(command, home_);
         QuitOnceLoaded(game);
-        Require(game.Join() == 0, "The game crashed with " + expression);
+        const int status = game.Join();
+        const bool saidSo = lasting && WIFEXITED(status) && WEXITSTATUS(status) == 1;
+        Require(status == 0 || saidSo, "The game crashed with " + expression);
         return ReadFile(trace_);
     }
 

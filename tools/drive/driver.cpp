@@ -106,11 +106,19 @@ void Driver::Start() {
 
 void Driver::Quit() {
     RequireRunning();
-    exitCode_ = process_->runtime.RequestedExitCode().value_or(0);
-    process_->runtime.NotifyQuit();
+    if (Close()) return;
+    Wait(SettleSeconds);
+    throw std::runtime_error("The game did not close: it stays open to show why");
+}
+
+bool Driver::Close() {
+    const int exitCode = process_->runtime.RequestedExitCode().value_or(0);
+    if (!process_->runtime.NotifyQuit()) return false;
+    exitCode_ = exitCode;
     // A copy that another has overtaken on these saves leaves the other's preferences as they are.
     if (!lock || lock->Renew()) process_->preferences.Save();
     Kill();
+    return true;
 }
 
 void Driver::Kill() {
@@ -139,7 +147,7 @@ void Driver::Frame(double seconds) {
         process_->mixer.Update(static_cast<float>(seconds));
     }
     if (afterFrame) afterFrame();
-    if (process_->runtime.RequestedExitCode()) Quit();
+    if (process_->runtime.RequestedExitCode()) Close();
 }
 
 void Driver::Wait(double seconds) {

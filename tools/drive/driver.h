@@ -58,7 +58,8 @@ public:
 
     /// Launches the game as a new process would, and plays until it has started.
     void Start();
-    /// As closing the window does.
+    /// As closing the window does. When the game stays open to show why, as when it could not save, this throws and
+    /// the game runs on.
     void Quit();
     /// Ends the game without a word to it.
     void Kill();
@@ -108,6 +109,8 @@ private:
 
     void Frame(double seconds);
     void RequireRunning() const;
+    /// False when the game stays open.
+    bool Close();
 
     Files& home_;
     std::unique_ptr<Process> process_;

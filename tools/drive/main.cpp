@@ -1,4 +1,5 @@
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
@@ -66,6 +67,8 @@ int Drive(const std::string& home, const DriverOptions& options, bool inWindow) 
 
 int main(int argc, char** argv) try {
     using namespace tolvane;
+    // As the game does: a limit on file sizes fails the write.
+    std::signal(SIGXFSZ, SIG_IGN);
     drive::DriverOptions options;
     std::string home, size = "540x1170";
     double clock = std::floor(SystemClock().UtcNow().UnixSeconds());

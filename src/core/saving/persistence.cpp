@@ -30,6 +30,32 @@
 #include "world/town/castle.h"
 
 namespace tolvane {
+namespace {
+
+std::string SavingErrorText(const std::exception_ptr& cause) {
+    using Cause = WriteRefused::Cause;
+    try {
+        if (cause) std::rethrow_exception(cause);
+    } catch (const PathInTheWay& blocked) {
+        return Localization::Translate("CriticalErrors/SavingBlocked", {{"PATH", blocked.Path()}});
+    } catch (const WriteRefused& refused) {
+        const Localization::Parameters folder{{"PATH", refused.Folder()}};
+        switch (refused.GetCause()) {
+            case Cause::NoSpace: return Localization::Translate("CriticalErrors/SavingNoSpace", folder);
+            case Cause::NoPermission: return Localization::Translate("CriticalErrors/SavingNoPermission", folder);
+            case Cause::TooLarge: return Localization::Translate("CriticalErrors/SavingTooLarge", folder);
+            case Cause::Other:
+                return Localization::Translate("CriticalErrors/SavingFailed",
+                                               {{"PATH", refused.Folder()}, {"REASON", refused.Reason()}});
+        }
+    } catch (const std::exception&) {
+        // The system gave no cause, or none that the player could see to.
+        return Localization::Translate("CriticalErrors/Saving");
+    }
+    return Localization::Translate("CriticalErrors/Saving");
+}
+
+}  // namespace
 
 void Persistence::OnCreate() {
     lastSaveTime_ = H::DeviceNow();
@@ -39,7 +65,10 @@ void Persistence::OnApplicationQuit() {
     Globals::IsQuittingOrReloading = true;
     // The pause has saved already. Saving again would stamp the time since then as played, and it would never be
     // replayed.
-    if (!Runtime::Get().IsPaused()) SaveIgnoringCooldown();
+    if (Runtime::Get().IsPaused() || !MayWrite() || WriteFile(false, 1)) return;
+    // The play since the last save is lost, and the popup that says so must be seen.
+    Globals::IsQuittingOrReloading = false;
+    Runtime::Get().KeepRunning(CriticalErrorExitCode);
 }
 
 void Persistence::AddPersistent(IPersistent& participant) {
@@ -128,7 +157,7 @@ bool Persistence::WriteFile(bool newGamePlus, int firstAttempt) {
     state_ = SaveState::Saving;
     if (firstAttempt == 1) SettingsManager::SaveSettings();
     const int level = Castle::Instance()->NewGamePlusLevel;
-    std::string inTheWay;
+    std::exception_ptr cause;
 
     for (int attempt = std::clamp(firstAttempt, 1, MaxSaveAttempts); attempt <= MaxSaveAttempts; ++attempt) {
         H::printAndLogToCrashReport(fmt::format("Saving, Attempt {}", attempt));
@@ -143,13 +172,15 @@ bool Persistence::WriteFile(bool newGamePlus, int firstAttempt) {
                 throw StorageError("Failed To Save, Reached Max Attempts. See " + DebugLog::FilePath());
             H::printAndLogToCrashReport(fmt::format("Failed to Save, attempt {}", attempt));
         } catch (const std::exception& error) {
-            if (const auto* blocked = dynamic_cast<const PathInTheWay*>(&error)) inTheWay = blocked->Path();
+            if (dynamic_cast<const PathInTheWay*>(&error) || dynamic_cast<const WriteRefused*>(&error)) {
+                cause = std::current_exception();
+            }
             CrashReport::LogException(error);
             DebugLog::Exception(error);
         }
     }
     if (newGamePlus) Log::Guarded([level] { SaveFiles::AbandonFirstSave(level); });
-    SetSaveFailed(inTheWay);
+    SetSaveFailed(cause);
     return false;
 }
 
@@ -187,14 +218,9 @@ void Persistence::WriteValues(SaveSettings& settings, bool newGamePlus) {
     AlchemistLab::Instance()->SaveNewGamePlus(settings);
 }
 
-void Persistence::SetSaveFailed(const std::string& inTheWay) {
+void Persistence::SetSaveFailed(const std::exception_ptr& cause) {
     state_ = SaveState::Failed;
-    if (inTheWay.empty()) {
-        ShowCriticalError("CriticalErrors/Saving");
-    } else {
-        // Storage space would be the wrong thing to look for.
-        ShowCriticalErrorText(Localization::Translate("CriticalErrors/SavingBlocked", {{"PATH", inTheWay}}));
-    }
+    ShowCriticalErrorText(SavingErrorText(cause));
 }
 
 void Persistence::StartAutoSave() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -41,8 +42,8 @@ public:
     bool Save(bool newGamePlus = false, int saveAttempt = 1);
     /// For pausing and quitting, when there may be no later chance.
     bool SaveIgnoringCooldown();
-    /// Refuses all further saves, and tells the player, naming the path in the way if it was that.
-    void SetSaveFailed(const std::string& inTheWay = {});
+    /// Refuses all further saves, and tells the player the cause, where the system gave one or a path is in the way.
+    void SetSaveFailed(const std::exception_ptr& cause = {});
     void StartAutoSave();
     void StopAutoSave();
 

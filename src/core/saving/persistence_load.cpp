@@ -1,4 +1,5 @@
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -13,6 +14,7 @@
 #include "engine/scene/services.h"
 #include "engine/storage/save_store.h"
 #include "services/notifications/notifications_manager.h"
+#include "ui/localization/localization.h"
 #include "world/town/castle.h"
 
 namespace tolvane {
@@ -32,6 +34,30 @@ void RequireItsLevel(const SaveSettings& settings) {
     if (saved != level) throw StorageError(fmt::format("The save of level {} holds a game of level {}", level, saved));
 }
 
+// Whole paths, one a line, of the files that were tried: the player is to know what to move away.
+std::string FilesToLoad() {
+    const int level = [] {
+        try {
+            return LevelToLoad();
+        } catch (const StorageError&) {
+            return 0;
+        }
+    }();
+    // One that cannot be looked at may well be the one in the way.
+    const auto mayExist = [](const std::string& name) {
+        try {
+            return Service<SaveStore>().FileExists(name);
+        } catch (const StorageError&) {
+            return true;
+        }
+    };
+    std::vector<std::string> paths;
+    for (const std::string& name : {Persistence::MakeFileName(level), Persistence::MakeBackupFileName(level)}) {
+        if (mayExist(name)) paths.push_back(Service<Files>().PathOf(name));
+    }
+    return fmt::format("{}", fmt::join(paths, "\n"));
+}
+
 }  // namespace
 
 void Persistence::Load() {
@@ -42,7 +68,9 @@ void Persistence::Load() {
 void Persistence::SetLoadFailed() {
     state_ = SaveState::Failed;
     // Without its tables the game cannot read a good file either, and the player has been told the real cause.
-    if (!writingForbidden_) ShowCriticalError("CriticalErrors/Loading");
+    if (!writingForbidden_) {
+        ShowCriticalErrorText(Localization::Translate("CriticalErrors/Loading", {{"FILES", FilesToLoad()}}));
+    }
 }
 
 bool Persistence::LoadLocalSave() {

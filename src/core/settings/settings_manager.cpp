@@ -1,7 +1,11 @@
 #include "core/settings/settings_manager.h"
 
 #include <algorithm>
+#include <stdexcept>
 
+#include <fmt/format.h>
+
+#include "core/foundation/debug_log.h"
 #include "core/foundation/guid.h"
 #include "engine/audio/mixer.h"
 #include "engine/platform/screen.h"
@@ -27,6 +31,15 @@ Preferences& Store() {
 void ApplyVolume(std::string_view enabledKey, std::string_view volumeKey) {
     const float decibels = GetSetting(enabledKey, true) ? GetSetting(volumeKey, 0.0f) : AudioMixer::MutedDecibels;
     Service<AudioMixer>().SetFloat(volumeKey, decibels);
+}
+
+bool IsGuid(std::string_view text) {
+    try {
+        Guid::Parse(text);
+        return true;
+    } catch (const std::invalid_argument&) {
+        return false;
+    }
 }
 
 }  // namespace
@@ -80,8 +93,16 @@ void SaveSettings() {
 }
 
 std::string GetUserGuid() {
-    if (!HasSetting(SettingKey::UserGuid)) SetSetting(SettingKey::UserGuid, Guid::NewGuid().ToString());
-    return GetSetting(SettingKey::UserGuid, "GUID Missing");
+    std::string stored = GetSetting(SettingKey::UserGuid, "");
+    if (IsGuid(stored)) return stored;
+    // It goes into every save, where anything else could make the file too large to read back.
+    if (HasSetting(SettingKey::UserGuid)) {
+        DebugLog::Warning(fmt::format("The preference {} held no GUID, but {} bytes; it has a new one",
+                                      SettingKey::UserGuid, stored.size()));
+    }
+    const std::string made = Guid::NewGuid().ToString();
+    SetSetting(SettingKey::UserGuid, made);
+    return made;
 }
 
 void SetAudioToPreferences() {

@@ -14,7 +14,7 @@ void ShowCriticalError(std::string_view term) {
 void ShowCriticalErrorText(const std::string& text) {
     PrefabManager::Instance()
         ->SpawnPrefab<CriticalErrorPopup>(PrefabID::CriticalErrorPopup, &HUD::Instance()->GetObject())
-        ->Init(text, 1);
+        ->Init(text, CriticalErrorExitCode);
 }
 
 }  // namespace tolvane

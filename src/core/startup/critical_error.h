@@ -5,7 +5,10 @@
 
 namespace tolvane {
 
-/// Puts the term's text in front of the game, in a popup whose only button quits with exit code 1.
+/// What the popup's button quits with.
+inline constexpr int CriticalErrorExitCode = 1;
+
+/// Puts the term's text in front of the game, in a popup whose only button quits with CriticalErrorExitCode.
 void ShowCriticalError(std::string_view term);
 /// The same, for a text that has been translated already.
 void ShowCriticalErrorText(const std::string& text);

@@ -1,5 +1,7 @@
 #include "core/startup/game_initializer.h"
 
+#include <exception>
+
 #include "buildings/blacksmith/blacksmith.h"
 #include "core/foundation/debug_log.h"
 #include "core/foundation/globals.h"
@@ -147,7 +149,7 @@ bool GameInitializer::RestartAtLevel(int level) {
             Persistence::DeleteAllSaveFilesExcept(level);
         } catch (const StorageError& error) {
             DebugLog::Exception(error);
-            persistence.SetSaveFailed();
+            persistence.SetSaveFailed(std::current_exception());
             saved = false;
         }
     }

@@ -46,13 +46,19 @@ DesktopLoop::DesktopLoop(Window& window, std::function<void(double)> advanceCloc
 int DesktopLoop::Run() {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { signalled = true; });
     Runtime& runtime = Runtime::Get();
-    while (!runtime.RequestedExitCode()) {
-        Turn();
-        if (signalled.exchange(false)) runtime.Quit();
-        // A scene that has just been built is started and drawn at once.
-        if (!runtime.RequestedExitCode() && !std::exchange(sceneBuilt_, false)) Sleep();
-    }
-    runtime.NotifyQuit();
+    // A signal, as at a shutdown, does not wait for the player.
+    bool canWait = true;
+    do {
+        while (!runtime.RequestedExitCode()) {
+            Turn();
+            if (signalled.exchange(false)) {
+                runtime.Quit();
+                canWait = false;
+            }
+            // A scene that has just been built is started and drawn at once.
+            if (!runtime.RequestedExitCode() && !std::exchange(sceneBuilt_, false)) Sleep();
+        }
+    } while (!runtime.NotifyQuit(canWait));
     return *runtime.RequestedExitCode();
 }
 

@@ -11,8 +11,8 @@ union SDL_Event;
 namespace engine {
 
 /// Runs the Runtime in a window, in real time, and treats the desktop as a phone: the mouse is a finger, minimising
-/// is a pause, and closing the window or a signal is an orderly quit. It needs the Clock, AudioMixer and Notifications
-/// services.
+/// is a pause, and closing the window or a signal is an orderly quit. The game may keep the window open, but not put
+/// off a signal. It needs the Clock, AudioMixer and Notifications services.
 class DesktopLoop {
 public:
     /// `advanceClock` is called between frames with the real seconds that have passed. The Clock service must move

@@ -41,6 +41,7 @@ struct Runtime::State {
     std::string sceneName;
     std::optional<std::string> nextScene;
     std::optional<int> exitCode;
+    std::optional<int> keptRunning;
     float fixedTimeOwed = 0;
     bool paused = false;
     bool quitNotified = false;
@@ -131,9 +132,22 @@ std::optional<int> Runtime::RequestedExitCode() const {
     return state_->exitCode;
 }
 
-void Runtime::NotifyQuit() {
-    if (std::exchange(state_->quitNotified, true)) return;
+bool Runtime::NotifyQuit(bool canWait) {
+    if (std::exchange(state_->quitNotified, true)) return true;
     state_->scene.Broadcast([](Component& component) { component.OnApplicationQuit(); });
+    const std::optional<int> kept = std::exchange(state_->keptRunning, std::nullopt);
+    if (!kept) return true;
+    if (!canWait) {
+        state_->exitCode = kept;
+        return true;
+    }
+    state_->exitCode.reset();
+    state_->quitNotified = false;
+    return false;
+}
+
+void Runtime::KeepRunning(int exitCode) {
+    state_->keptRunning = exitCode;
 }
 
 }  // namespace engine

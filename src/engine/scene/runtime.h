@@ -49,7 +49,12 @@ public:
     void Quit(int exitCode = 0);
     std::optional<int> RequestedExitCode() const;
     /// The orderly end, called by the owner of the loop: tells the components, once. Without it, ending is as a kill.
-    void NotifyQuit();
+    /// False when one of them kept the program running and the quit `canWait`: the request is withdrawn, and the loop
+    /// goes on.
+    bool NotifyQuit(bool canWait = true);
+    /// For a component told of the quit that has something to show the player first. A quit that cannot wait, as on a
+    /// signal, ends with this exit code instead.
+    void KeepRunning(int exitCode);
 
     /// Raised at the start of each frame with its length, for services that need polling.
     Event<float> OnFrame;

@@ -8,8 +8,6 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
-#include "engine/storage/files.h"
-
 namespace engine {
 
 Descriptor::Descriptor(const std::string& path, int flags) : descriptor_(open(path.c_str(), flags | O_CLOEXEC, 0600)) {
@@ -22,13 +20,13 @@ Descriptor::~Descriptor() {
 
 void ThrowSystemError(std::string_view action, const std::string& path) {
     const std::error_code error(errno, std::generic_category());
-    throw StorageError(fmt::format("Cannot {} {}: {}", action, path, error.message()));
+    throw SystemError(error.value(), fmt::format("Cannot {} {}: {}", action, path, error.message()));
 }
 
 void CreateFolder(const std::string& path) {
     std::error_code error;
     std::filesystem::create_directories(path, error);
-    if (error) throw StorageError(fmt::format("Cannot create {}: {}", path, error.message()));
+    if (error) throw SystemError(error.value(), fmt::format("Cannot create {}: {}", path, error.message()));
 }
 
 }  // namespace engine

@@ -3,7 +3,20 @@
 #include <string>
 #include <string_view>
 
+#include "engine/storage/files.h"
+
 namespace engine {
+
+/// A call of the system failed, and `Code` is the errno that it gave.
+class SystemError : public StorageError {
+public:
+    SystemError(int code, const std::string& message) : StorageError(message), code_(code) {}
+
+    int Code() const { return code_; }
+
+private:
+    int code_;
+};
 
 /// An open file of the operating system, closed with its owner.
 class Descriptor {
@@ -20,10 +33,10 @@ private:
     int descriptor_;
 };
 
-/// Throws a StorageError that says what `errno` holds.
+/// Throws a SystemError that says what `errno` holds.
 [[noreturn]] void ThrowSystemError(std::string_view action, const std::string& path);
 
-/// Creates the folder and its parents where they are missing. Throws StorageError.
+/// Creates the folder and its parents where they are missing. Throws SystemError.
 void CreateFolder(const std::string& path);
 
 }  // namespace engine

@@ -26,6 +26,23 @@ void ThrowIfInTheWay(const std::string& path) {
     }
 }
 
+WriteRefused::Cause CauseOf(int code) {
+    switch (code) {
+        case ENOSPC:
+        case EDQUOT: return WriteRefused::Cause::NoSpace;
+        case EACCES:
+        case EPERM:
+        case EROFS: return WriteRefused::Cause::NoPermission;
+        case EFBIG: return WriteRefused::Cause::TooLarge;
+        default: return WriteRefused::Cause::Other;
+    }
+}
+
+WriteRefused Refusal(const std::string& folder, const SystemError& error) {
+    return {folder, CauseOf(error.Code()), std::error_code(error.Code(), std::generic_category()).message(),
+            error.what()};
+}
+
 // The file is new: a link planted at the path is not followed, and nothing planted there after it was cleared is
 // written through.
 void WriteWholeFile(const std::string& path, std::string_view bytes, DiskFiles::Flush flush) {
@@ -71,6 +88,9 @@ std::string UserFolder(const char* variable, std::string_view fallback, std::str
 PathInTheWay::PathInTheWay(std::string path, std::string_view reason)
     : StorageError(fmt::format("Something is in the way at {}: {}", path, reason)), path_(std::move(path)) {}
 
+WriteRefused::WriteRefused(std::string folder, Cause cause, std::string reason, const std::string& message)
+    : StorageError(message), folder_(std::move(folder)), cause_(cause), reason_(std::move(reason)) {}
+
 DiskFiles::DiskFiles(std::string folder, Flush flush) : folder_(std::move(folder)), flush_(flush) {}
 
 bool DiskFiles::Exists(const std::string& name) {
@@ -86,17 +106,23 @@ std::string DiskFiles::Read(const std::string& name) {
 }
 
 void DiskFiles::Write(const std::string& name, std::string_view bytes) {
-    CreateFolder(folder_);
     const std::string path = PathOf(name);
+    // It could never be read back, and must not take the place of a file that can.
+    if (bytes.size() > MaxFileSize) {
+        throw WriteRefused(folder_, WriteRefused::Cause::TooLarge, fmt::format("it is over {} bytes", MaxFileSize),
+                           fmt::format("Cannot write {}: its {} bytes are over {}", path, bytes.size(), MaxFileSize));
+    }
     const std::string temporary = path + ".tmp";
     try {
+        CreateFolder(folder_);
         WriteWholeFile(temporary, bytes, flush_);
         if (std::rename(temporary.c_str(), path.c_str()) != 0) {
             ThrowIfInTheWay(path);
             ThrowSystemError("replace", path);
         }
-    } catch (const StorageError&) {
+    } catch (const StorageError& error) {
         unlink(temporary.c_str());
+        if (const auto* system = dynamic_cast<const SystemError*>(&error)) throw Refusal(folder_, *system);
         throw;
     }
     if (flush_ == Flush::ToDisk) FlushFolder(folder_);
@@ -106,7 +132,8 @@ void DiskFiles::Delete(const std::string& name) {
     const std::string path = PathOf(name);
     if (unlink(path.c_str()) != 0 && errno != ENOENT) {
         ThrowIfInTheWay(path);
-        ThrowSystemError("delete", path);
+        const std::error_code error(errno, std::generic_category());
+        throw Refusal(folder_, SystemError(error.value(), fmt::format("Cannot delete {}: {}", path, error.message())));
     }
 }
 

@@ -27,6 +27,25 @@ private:
     std::string path_;
 };
 
+/// A file could not be written, for a cause that the system gave and that the player can see to.
+class WriteRefused : public StorageError {
+public:
+    enum class Cause { NoSpace, NoPermission, TooLarge, Other };
+
+    /// `reason` is the system's own words for the cause, and `message` says what was being done.
+    WriteRefused(std::string folder, Cause cause, std::string reason, const std::string& message);
+
+    /// The folder of the file, as a whole path.
+    const std::string& Folder() const { return folder_; }
+    Cause GetCause() const { return cause_; }
+    const std::string& Reason() const { return reason_; }
+
+private:
+    std::string folder_;
+    Cause cause_;
+    std::string reason_;
+};
+
 /// One flat folder of whole files: the player's saves and preferences. The program owns it and lends it to the
 /// stores. Every operation throws StorageError when it fails.
 class Files {
@@ -39,6 +58,8 @@ public:
     virtual void Write(const std::string& name, std::string_view bytes) = 0;
     /// Deleting a file that does not exist is no failure.
     virtual void Delete(const std::string& name) = 0;
+    /// Where the player would look for the file.
+    virtual std::string PathOf(const std::string& name) const = 0;
 };
 
 /// Files in a folder on disk, which the first write creates.
@@ -46,7 +67,8 @@ class DiskFiles final : public Files {
 public:
     /// Skipping the flush is for simulations and benchmarks: writes still survive a kill, but not a power cut.
     enum class Flush { ToDisk, Skip };
-    /// Bytes. The late save of the benchmarks is 75 kB, so a larger file is none that the game wrote.
+    /// Bytes. The late save of the benchmarks is 75 kB, so a larger file is none that the game wrote, and none is
+    /// written.
     static constexpr size_t MaxFileSize = 64 << 20;
 
     explicit DiskFiles(std::string folder, Flush flush = Flush::ToDisk);
@@ -55,10 +77,9 @@ public:
     std::string Read(const std::string& name) override;
     void Write(const std::string& name, std::string_view bytes) override;
     void Delete(const std::string& name) override;
+    std::string PathOf(const std::string& name) const override { return folder_ + '/' + name; }
 
 private:
-    std::string PathOf(const std::string& name) const { return folder_ + '/' + name; }
-
     std::string folder_;
     Flush flush_;
 };
@@ -72,6 +93,7 @@ public:
     std::string Read(const std::string& name) override;
     void Write(const std::string& name, std::string_view bytes) override;
     void Delete(const std::string& name) override;
+    std::string PathOf(const std::string& name) const override { return name; }
 
     /// Lets `skip` more operations succeed and fails the next one.
     void FailOnce(int skip = 0);

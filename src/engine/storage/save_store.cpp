@@ -131,6 +131,8 @@ bool SaveStore::StoreCachedFile(const SaveSettings& settings) {
         return true;
     } catch (const PathInTheWay&) {
         throw;
+    } catch (const WriteRefused&) {
+        throw;
     } catch (const std::runtime_error& error) {
         Log::Warning(error.what());
         return false;

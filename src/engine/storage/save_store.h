@@ -69,7 +69,7 @@ public:
     void CopyCachedFile(const SaveSettings& from, const SaveSettings& to);
     void ClearCachedFile(const SaveSettings& settings);
     /// Writes the cached copy to storage. A failure is logged and leaves the stored file as it was; a path in the way
-    /// is thrown, for the player to hear of.
+    /// or a cause that the system gave is thrown, for the player to hear of.
     bool StoreCachedFile(const SaveSettings& settings);
     /// Whether the stored file, read and decrypted anew, holds at least one key. Does not throw.
     bool VerifyFile(const SaveSettings& settings);

@@ -31,7 +31,9 @@ bool CanBreakBetween(const RichText::Character& before, const RichText::Characte
     constexpr std::u32string_view Closing = U"，。、；：？！）】》」』”’…—·％,.;:?!)]% ";
     constexpr std::u32string_view Opening = U"（【《「『“‘([";
     if (Closing.find(after.letter) != Closing.npos || Opening.find(before.letter) != Opening.npos) return false;
-    return before.letter == U' ' || IsIdeographic(before.letter) || IsIdeographic(after.letter);
+    // After a slash as in a path, but not in a fraction.
+    const bool afterSlash = before.letter == U'/' && !(after.letter >= U'0' && after.letter <= U'9');
+    return before.letter == U' ' || afterSlash || IsIdeographic(before.letter) || IsIdeographic(after.letter);
 }
 
 /// Whether a break before this Chinese character would leave it alone on the last line of its paragraph.

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <thread>
 
 #include <SDL.h>
@@ -35,6 +36,8 @@ public:
     /// Raised from the first update, as a signal from outside would arrive while the loop runs.
     int signal = 0;
     int quitsUnlessStopped = 0;
+    /// The exit code for a quit that cannot wait, the first time that the game is told of one.
+    std::optional<int> keepsRunningOnce;
 
     void OnCreate() override {
         Input::OnBack().AddListener(this, [this] { heard.push_back("back"); });
@@ -49,7 +52,10 @@ public:
         // A loop that takes no notice must not run forever, but fail.
         if (quitsUnlessStopped > 0 && --quitsUnlessStopped == 0) Runtime::Get().Quit(1);
     }
-    void OnApplicationQuit() override { heard.push_back("quit"); }
+    void OnApplicationQuit() override {
+        heard.push_back("quit");
+        if (const auto code = std::exchange(keepsRunningOnce, std::nullopt)) Runtime::Get().KeepRunning(*code);
+    }
     void OnApplicationPause(bool paused) override {
         heard.push_back(paused ? "pause" : "return");
         pausesAt.push_back(Service<Clock>().UtcNow().UnixSeconds());
@@ -214,6 +220,23 @@ TEST_P(DesktopQuitTest, ClosingTheWindowOrASignalIsAnOrderlyQuit) {
     witness.signal = GetParam();
     EXPECT_EQ(loop.Run(), 0);
     EXPECT_THAT(witness.heard, ElementsAre("quit"));
+}
+
+TEST_P(DesktopQuitTest, TheGameMayKeepTheWindowOpenButNotPutOffASignal) {
+    witness.keepsRunningOnce = 2;
+    if (GetParam() == 0) {
+        SDL_Event close{.type = SDL_QUIT};
+        SDL_PushEvent(&close);
+        witness.quitsUnlessStopped = 3;
+    }
+    witness.signal = GetParam();
+    if (GetParam() == 0) {
+        EXPECT_EQ(loop.Run(), 1) << "the game's own quit, two frames after the window was closed";
+        EXPECT_THAT(witness.heard, ElementsAre("quit", "quit"));
+    } else {
+        EXPECT_EQ(loop.Run(), 2);
+        EXPECT_THAT(witness.heard, ElementsAre("quit"));
+    }
 }
 
 }  // namespace

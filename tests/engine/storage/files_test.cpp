@@ -5,36 +5,19 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include "engine/log.h"
 #include "engine/storage/instance_lock.h"
 #include "engine/storage/preferences.h"
+#include "support/disk_faults.h"
 #include "support/temporary_folder.h"
 
 namespace engine {
 namespace {
-
-// While it lives, a write fails after its first few bytes.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &usual_);
-        const rlimit tiny{16, usual_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tiny);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &usual_);
-        std::signal(SIGXFSZ, usualHandler_);
-    }
-
-private:
-    rlimit usual_;
-    sighandler_t usualHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 TEST(DiskFiles, WritesReadsAndDeletesInAFolderThatItCreates) {
     const TemporaryFolder home;
@@ -57,13 +40,62 @@ TEST(DiskFiles, AFullDiskLeavesTheOldFileAndNoLitter) {
     files.Write("save", "old");
     EXPECT_THROW(
         {
-            const FullDisk full;
+            const FileSizeLimit full(16);
             files.Write("save", std::string(1000, 'x'));
         },
         StorageError);
     EXPECT_EQ(files.Read("save"), "old");
     files.Delete("save");
     EXPECT_TRUE(std::filesystem::is_empty(home.Path()));
+}
+
+TEST(DiskFiles, ARefusedWriteNamesTheCauseAndTheFolderAndLeavesTheOldFile) {
+    using Cause = WriteRefused::Cause;
+    struct Refusal {
+        const char* name;
+        size_t size;
+        Cause cause;
+        std::function<Mount(const std::string& folder)> disk = nullptr;
+        /// Whether the disk is there before the old file is written.
+        bool diskFirst = false;
+        bool limitSize = false;
+    };
+    const Refusal refusals[] = {
+        {.name = "MoreThanCanBeReadBack", .size = DiskFiles::MaxFileSize + 1, .cause = Cause::TooLarge},
+        {.name = "FileSizeLimit", .size = 1000, .cause = Cause::TooLarge, .limitSize = true},
+        {.name = "ReadOnlyDisk", .size = 10, .cause = Cause::NoPermission, .disk = Mount::ReadOnly},
+        {.name = "FullDisk",
+         .size = 100'000,
+         .cause = Cause::NoSpace,
+         .disk = [](const std::string& folder) { return Mount::Small(folder, 64 << 10); },
+         .diskFirst = true},
+    };
+    for (const Refusal& refusal : refusals) {
+        SCOPED_TRACE(refusal.name);
+        if (refusal.disk && !Mount::Possible()) continue;
+        const TemporaryFolder home;
+        std::optional<Mount> disk;
+        const auto mount = [&] {
+            disk.emplace(refusal.disk(home.Path()));
+            ASSERT_TRUE(disk->Mounted());
+        };
+        if (refusal.diskFirst) mount();
+        DiskFiles files(home.Path());
+        files.Write("save", "old");
+        if (refusal.disk && !refusal.diskFirst) mount();
+        std::optional<FileSizeLimit> limit;
+        if (refusal.limitSize) limit.emplace(16);
+        try {
+            files.Write("save", std::string(refusal.size, 'x'));
+            ADD_FAILURE() << "the write went through";
+        } catch (const WriteRefused& refused) {
+            EXPECT_EQ(refused.GetCause(), refusal.cause);
+            EXPECT_EQ(refused.Folder(), home.Path());
+        }
+        limit.reset();
+        EXPECT_EQ(files.Read("save"), "old");
+        EXPECT_FALSE(files.Exists("save.tmp"));
+    }
 }
 
 TEST(DiskFiles, ReadsOnlyRegularFilesOfASaneSize) {

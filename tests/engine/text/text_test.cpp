@@ -56,11 +56,13 @@ TEST(RichText, ASpriteIsNamedByItsAssetAndANameOrAnIndex) {
     EXPECT_FALSE(ShapedText(RichText::Parse(R"(<sprite="Stats" name="HP">)", 20), false).LacksGlyph());
 }
 
-TEST(ShapedText, BreaksBetweenWordsAndChineseCharactersButNotBeforePunctuation) {
+TEST(ShapedText, BreaksBetweenWordsChineseCharactersAndTheFoldersOfAPathButNotBeforePunctuation) {
     EXPECT_THAT(Lines("one two three\n\nfour", 45), ElementsAre("one two", "three", "", "four"));
     EXPECT_THAT(Lines("夺回瞭望塔", 30), ElementsAre("夺回瞭", "望塔"));
     EXPECT_THAT(Lines("瞭望塔，出发", 30), ElementsAre("瞭望", "塔，", "出发"));
     EXPECT_THAT(Lines("ab", 0), ElementsAre("a", "b"));
+    EXPECT_THAT(Lines("/home/saves/fds_1", 40), ElementsAre("/home/", "saves/", "fds_1"));
+    EXPECT_THAT(Lines("3/4 won", 25), ElementsAre("3/4", "won"));
 }
 
 TEST(ShapedText, RightToLeftRunsAreReversedAroundTheirNumbers) {
