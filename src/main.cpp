@@ -8,6 +8,7 @@
 #include "core/foundation/data_folder.h"
 #include "core/foundation/debug_log.h"
 #include "core/foundation/globals.h"
+#include "core/startup/critical_error.h"
 #include "engine/audio/mixer.h"
 #include "engine/log.h"
 #include "engine/platform/desktop_loop.h"
@@ -31,6 +32,8 @@ namespace {
 
 /// The shipped game's log, which its log listener writes.
 LogFile gameLog;
+/// Whether the game's own popup has told the player why it ends.
+bool playerTold = false;
 
 /// The game starts without it.
 void KeepLog() {
@@ -41,10 +44,12 @@ void KeepLog() {
     }
 }
 
-/// Says why the game ends before its time. Started from the desktop's menu, it has no standard error that anyone sees.
+/// Says why the game ends before its time. Started from the desktop's menu, it has no standard error that anyone sees,
+/// so a box says it too, unless the game's own popup has told the player. That popup is also what a quit on a signal
+/// leaves behind, which must not wait on a box.
 void SayWhy(const std::string& reason) {
     std::fprintf(stderr, "tolvane: %s\n", reason.c_str());
-    ShowErrorBox("Tolvane", reason);
+    if (!playerTold) ShowErrorBox("Tolvane", reason);
 }
 
 /// The picture that the desktop shows with the game's notifications, as a whole path, since the desktop does not
@@ -95,6 +100,7 @@ int Play() {
     DesktopLoop loop(window, [&](double) { clock = SimulatedClock(system.UtcNow(), system.UtcOffset()); });
     Launch();
     const int exitCode = loop.Run();
+    playerTold = CriticalErrorShown();
     // A copy that another has overtaken on these saves leaves the other's preferences as they are.
     if (lock.Renew()) preferences.Save();
     return exitCode;

@@ -1,11 +1,17 @@
 #include "core/startup/critical_error.h"
 
 #include "core/foundation/prefab_manager.h"
+#include "engine/scene/process_wide.h"
 #include "ui/hud/hud.h"
 #include "ui/localization/localization.h"
 #include "ui/popups/critical_error_popup.h"
 
 namespace tolvane {
+namespace {
+
+ProcessWide<bool> shown{false};
+
+}  // namespace
 
 void ShowCriticalError(std::string_view term) {
     ShowCriticalErrorText(Localization::Translate(term));
@@ -15,6 +21,11 @@ void ShowCriticalErrorText(const std::string& text) {
     PrefabManager::Instance()
         ->SpawnPrefab<CriticalErrorPopup>(PrefabID::CriticalErrorPopup, &HUD::Instance()->GetObject())
         ->Init(text, CriticalErrorExitCode);
+    shown = true;
+}
+
+bool CriticalErrorShown() {
+    return shown;
 }
 
 }  // namespace tolvane

@@ -12,5 +12,7 @@ inline constexpr int CriticalErrorExitCode = 1;
 void ShowCriticalError(std::string_view term);
 /// The same, for a text that has been translated already.
 void ShowCriticalErrorText(const std::string& text);
+/// Whether this process has put such a popup in front of the player.
+bool CriticalErrorShown();
 
 }  // namespace tolvane
