@@ -39,6 +39,10 @@ add_test(NAME desktop
     COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 540x1170x24"
         bash "${PROJECT_SOURCE_DIR}/tests/play/desktop_test.sh" $<TARGET_FILE:tolvane> $<TARGET_FILE:tolvane-drive>
         $<IF:$<CONFIG:Release>,shipped,development>)
+# Draws the game's frames in a real window, both ways that the window draws them, and reads back what it shows.
+add_test(NAME desktop-drawing
+    COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 1280x1280x24"
+        $<TARGET_FILE:game-tests> --gtest_also_run_disabled_tests --gtest_filter=DesktopDrawingTest.*)
 add_test(NAME desktop-reminders
     COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 540x1170x24" dbus-run-session --
         bash "${PROJECT_SOURCE_DIR}/tests/engine/platform/with_notification_daemon.sh"
@@ -50,7 +54,7 @@ add_test(NAME install
 if(TOLVANE_SANITIZE)
     # One of these preloads a library that moves the clock. They draw without GL here, because its driver leaks and is
     # unloaded before the leak check could name it; the release build covers that path.
-    set_property(TEST desktop desktop-reminders install PROPERTY ENVIRONMENT
+    set_property(TEST desktop desktop-drawing desktop-reminders install PROPERTY ENVIRONMENT
         "LSAN_OPTIONS=suppressions='${PROJECT_SOURCE_DIR}/tests/play/desktop_leaks.txt'"
         ASAN_OPTIONS=verify_asan_link_order=0 SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0)
 endif()

@@ -1,9 +1,15 @@
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
+#include <thread>
 
 #include "drive/player/hands.h"
 #include "drive/player/player.h"
+#include "engine/platform/window.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_savings.h"
@@ -232,6 +238,91 @@ TEST_F(DrawingTest, AFrameDrawnOnlyWhereItChangedIsTheFrameDrawnWhole) {
         EXPECT_GT(partial, before) << "No frame was drawn only in part";
     }
     game.afterFrame = {};
+}
+
+struct PixelsApart {
+    int pixels = 0;
+    int firstRow = -1, lastRow = -1;
+};
+
+PixelsApart Apart(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b, int width) {
+    PixelsApart apart;
+    for (std::size_t i = 0; i + 3 <= std::min(a.size(), b.size()); i += 3) {
+        if (a[i] == b[i] && a[i + 1] == b[i + 1] && a[i + 2] == b[i + 2]) continue;
+        const int row = static_cast<int>(i / 3) / width;
+        ++apart.pixels;
+        if (apart.firstRow < 0) apart.firstRow = row;
+        apart.lastRow = row;
+    }
+    return apart;
+}
+
+/// Plays the game in a real window, on the display that CTest starts for it.
+class DesktopDrawingTest : public DrawingTest {
+protected:
+    /// What the window shows, as red, green and blue bytes from its top left, read back from the display.
+    static std::vector<std::uint8_t> Shown(Vec2 size) {
+        // Long enough for the display to have what the window was given.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        const char* command =
+            "import -window \"$(xdotool search --onlyvisible --name '^Tolvane$' | head -n 1)\" -depth 8 rgb:-";
+        const std::unique_ptr<FILE, int (*)(FILE*)> image(popen(command, "r"), pclose);
+        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size.x * size.y * 3));
+        const std::size_t read = image ? std::fread(pixels.data(), 1, pixels.size(), image.get()) : 0;
+        EXPECT_EQ(read, pixels.size()) << "The display gave a picture of another size";
+        EXPECT_EQ(image ? std::fgetc(image.get()) : EOF, EOF) << "The display gave a picture of another size";
+        return pixels;
+    }
+
+    /// Draws the frame straight onto a new window and, shown again, through the window's kept picture of it; then the
+    /// frame a second later, drawn only where it changed into that picture, and the same straight onto the window.
+    void CompareWithStraight() {
+        const Vec2 size = game.options.size;
+        const int width = RoundToInt(size.x);
+        Window window(Window::Settings{.title = "Tolvane", .size = size});
+        WaitUntilShown();
+        window.Present(game.Draw(), 1);
+        const std::vector<std::uint8_t> straight = Shown(size);
+        // The first frame that a window keeps was seen to match even when later ones did not.
+        for (int twice = 0; twice < 2; ++twice) {
+            window.RedrawWhole();
+            window.Present(game.Draw(), 1);
+            window.Present(game.Draw(), 1);
+        }
+        const PixelsApart kept = Apart(Shown(size), straight, width);
+        EXPECT_EQ(kept.pixels, 0) << "kept whole, in rows " << kept.firstRow << " to " << kept.lastRow;
+
+        game.Wait(1);
+        window.Present(game.Draw(), 1);
+        const std::vector<std::uint8_t> inPlaces = Shown(size);
+        window.RedrawWhole();
+        window.Present(game.Draw(), 1);
+        const PixelsApart apart = Apart(inPlaces, Shown(size), width);
+        EXPECT_EQ(apart.pixels, 0) << "kept in places, in rows " << apart.firstRow << " to " << apart.lastRow;
+    }
+
+    static void WaitUntilShown() {
+        EXPECT_EQ(std::system("timeout 30 xdotool search --sync --onlyvisible --name '^Tolvane$' >/dev/null"), 0);
+    }
+};
+
+// A quiet frame is drawn into the window's kept picture of the last one, then copied onto the window; a moving one
+// straight onto the window. The panels' edges must not move from one to the other.
+TEST_F(DesktopDrawingTest, DISABLED_AFrameDrawnThroughTheKeptPictureIsTheFrameDrawnStraight) {
+    const Vec2 sizes[] = {{540, 1170}, {450, 975}, {340, 740}, {1170, 540}};
+    const std::pair<std::string_view, std::function<void()>> saves[] = {
+        {"a new game", [] {}},
+        {"the late save", [&] { PlayToLastArea(); }},
+    };
+    for (const auto& [save, start] : saves) {
+        start();
+        for (const Vec2 size : sizes) {
+            SCOPED_TRACE(std::string(save) + " at " + std::to_string(RoundToInt(size.x)) + "x" +
+                         std::to_string(RoundToInt(size.y)));
+            game.Resize(size, 2);
+            CompareWithStraight();
+        }
+    }
 }
 
 }  // namespace

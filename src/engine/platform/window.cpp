@@ -1,6 +1,7 @@
 #include "engine/platform/window.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <span>
 #include <stdexcept>
@@ -15,6 +16,18 @@ namespace engine {
 namespace {
 
 constexpr int SmallestSide = 320;
+
+/// The device places corners in 256ths of a pixel. It counts rows upwards in a target texture and downwards on the
+/// window, so an edge through the centres of a row is drawn on one side of them in the kept frame and on the other side
+/// on the window: a panel's edge would move by a row whenever the map stopped.
+constexpr float CornerStep = 1.0f / 256;
+
+/// A corner's height in pixels, moved a step below a row's centre where the device would place it there. The window
+/// draws such an edge as if it were there, so a frame drawn straight onto it is as it was.
+float OffRowCentres(float y) {
+    const float centre = std::floor(y) + 0.5f;
+    return std::abs(y - centre) <= CornerStep / 2 ? centre + CornerStep : y;
+}
 
 [[noreturn]] void ThrowNoDisplay(const std::string& reason) {
     throw std::runtime_error("Cannot open a window: " + reason);
@@ -207,7 +220,7 @@ void Window::Render(const DrawList& list, float scale, Vec2 targetSize, std::spa
     static std::vector<SDL_Vertex> vertices;
     vertices.clear();
     for (const DrawList::Point& point : list.points) {
-        vertices.push_back({{point.position.x * scale, (list.screenSize.y - point.position.y) * scale},
+        vertices.push_back({{point.position.x * scale, OffRowCentres((list.screenSize.y - point.position.y) * scale)},
                             {point.r, point.g, point.b, point.a},
                             {point.uv.x, point.uv.y}});
     }
