@@ -21,6 +21,7 @@
 #include "core/saving/persistence.h"
 #include "core/settings/settings_manager.h"
 #include "drive/driver.h"
+#include "engine/scene/runtime.h"
 #include "engine/storage/files.h"
 #include "engine/storage/instance_lock.h"
 #include "engine/storage/save_store.h"
@@ -169,6 +170,8 @@ struct Planting {
     std::vector<std::string> unreadable;
     /// The save that fails is the one on closing the window.
     bool closes = false;
+    /// Or the one as the window is minimised, which is then closed from there.
+    bool minimises = false;
     /// What keeps the game from saving, which the player is to be told of: a path in the folder of saves, or "" for
     /// the folder itself.
     const char* inTheWay = nullptr;
@@ -241,10 +244,14 @@ TEST_P(SaveFolderTest, WhatIsPlantedBesideASaveCostsNoProgressAndIsNeverWrittenT
 
     Earn(10);
     SettingsManager::SetSetting(VolumeKey, -2.f);
+    if (planting.minimises) Runtime::Get().SetPaused(true);
     const bool saved = planting.closes ? home.Close() : Save();
+    // The player brings the window back.
+    if (planting.minimises && home.game.IsRunning()) Runtime::Get().SetPaused(false);
     const bool refused = planting.inTheWay || planting.anotherCopy;
     if (refused) {
         EXPECT_FALSE(saved);
+        EXPECT_FALSE(home.Close()) << "the game closed with its popup, or without it, as if it had saved";
         home.game.Wait(1);
         if (planting.inTheWay) {
             const std::string where = *planting.inTheWay ? home.Saved(planting.inTheWay) : home.saves;
@@ -436,6 +443,17 @@ const Planting plantings[] = {
         .whileRunning = true,
         .mounts = true,
         .closes = true,
+        .inTheWay = "",
+        .message = "CriticalErrors/SavingNoPermission",
+        .logsErrors = true,
+    },
+    Planting{
+        .name = "FolderReadOnlyWhenTheGameIsMinimisedAndClosed",
+        .plant = [](Home& home) { home.mount.emplace(Mount::ReadOnly(home.saves)); },
+        .whileRunning = true,
+        .mounts = true,
+        .closes = true,
+        .minimises = true,
         .inTheWay = "",
         .message = "CriticalErrors/SavingNoPermission",
         .logsErrors = true,

@@ -130,7 +130,8 @@ TEST_F(SavingTest, TriesThreeTimesAndThenGivesUpForGood) {
     EXPECT_FALSE(Saves().SaveIgnoringCooldown());
     game.Wait(1);
     EXPECT_TRUE(ShowsError("CriticalErrors/Saving"));
-    game.Quit();
+    game.Tap("Quit");
+    EXPECT_EQ(game.ExitCode(), 1);
     EXPECT_TRUE(disk.contents.at("fds_0") == before);
     EXPECT_THAT(game.TakeErrors(), Contains(testing::MatchesRegex("Failed To Save.*See /.*/tolvane/tolvane\\.log")));
 }

@@ -63,10 +63,15 @@ void Persistence::OnCreate() {
 
 void Persistence::OnApplicationQuit() {
     Globals::IsQuittingOrReloading = true;
-    // The pause has saved already. Saving again would stamp the time since then as played, and it would never be
-    // replayed.
-    if (Runtime::Get().IsPaused() || !MayWrite() || WriteFile(false, 1)) return;
-    // The play since the last save is lost, and the popup that says so must be seen.
+    if (saveFailed_) {
+        // The popup's button quits with a code that owns up to the failure; a quit as if all were well must not.
+        if (Runtime::Get().RequestedExitCode().value_or(0) != 0) return;
+    } else if (Runtime::Get().IsPaused() || !MayWrite() || WriteFile(false, 1)) {
+        // The pause has saved already. Saving again would stamp the time since then as played, and it would never be
+        // replayed.
+        return;
+    }
+    // The play since the last save is lost, and the popup that says so must be seen, even behind a minimised window.
     Globals::IsQuittingOrReloading = false;
     Runtime::Get().KeepRunning(CriticalErrorExitCode);
 }
@@ -147,6 +152,7 @@ bool Persistence::HoldsTheFolder() {
         return true;
     }
     state_ = SaveState::Failed;
+    saveFailed_ = true;
     ShowCriticalErrorText(Localization::Translate("CriticalErrors/AnotherCopy", {{"PATH", lock->Folder()}}));
     return false;
 }
@@ -220,6 +226,7 @@ void Persistence::WriteValues(SaveSettings& settings, bool newGamePlus) {
 
 void Persistence::SetSaveFailed(const std::exception_ptr& cause) {
     state_ = SaveState::Failed;
+    saveFailed_ = true;
     ShowCriticalErrorText(SavingErrorText(cause));
 }
 

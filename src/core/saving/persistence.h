@@ -96,6 +96,8 @@ private:
     DateTime lastSaveTime_;
     RoutineHandle autoSaveRoutine_;
     bool writingForbidden_ = false;
+    /// Whether a save has failed for good, so that the game may not close as if it had saved.
+    bool saveFailed_ = false;
     /// Whether the scene has taken values from a file.
     bool loadBegun_ = false;
 };

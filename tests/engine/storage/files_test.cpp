@@ -110,22 +110,34 @@ TEST(DiskFiles, ReadsOnlyRegularFilesOfASaneSize) {
     }
 }
 
-TEST(DiskFiles, TheUsersDataFolderFollowsXdgDataHomeWhenItIsAbsolute) {
+TEST(DiskFiles, TheUsersFoldersFollowTheirXdgVariablesWhenTheyAreAbsolute) {
     const auto saved = [](const char* name) {
         return std::getenv(name) ? std::optional<std::string>(std::getenv(name)) : std::nullopt;
     };
-    const std::optional<std::string> home = saved("HOME"), data = saved("XDG_DATA_HOME");
+    const std::optional<std::string> home = saved("HOME"), data = saved("XDG_DATA_HOME"),
+                                     state = saved("XDG_STATE_HOME");
     setenv("HOME", "/home/lord", 1);
-    const std::pair<const char*, const char*> cases[] = {
-        {"/srv/data", "/srv/data/tolvane"},
-        {"relative/data", "/home/lord/.local/share/tolvane"},
-        {"", "/home/lord/.local/share/tolvane"},
+    const struct {
+        const char* variable;
+        std::string (*folder)(std::string_view);
+        const char* fallback;
+    } kinds[] = {
+        {"XDG_DATA_HOME", UserDataFolder, "/home/lord/.local/share/tolvane"},
+        {"XDG_STATE_HOME", UserStateFolder, "/home/lord/.local/state/tolvane"},
     };
-    for (const auto& [dataHome, folder] : cases) {
-        setenv("XDG_DATA_HOME", dataHome, 1);
-        EXPECT_EQ(UserDataFolder("tolvane"), folder) << dataHome;
+    for (const auto& [variable, folder, fallback] : kinds) {
+        const std::pair<const char*, const char*> cases[] = {
+            {"/srv/kept", "/srv/kept/tolvane"},
+            {"relative/kept", fallback},
+            {"", fallback},
+        };
+        for (const auto& [value, expected] : cases) {
+            setenv(variable, value, 1);
+            EXPECT_EQ(folder("tolvane"), expected) << variable << "=" << value;
+        }
     }
-    for (const auto& [name, value] : {std::pair{"HOME", home}, std::pair{"XDG_DATA_HOME", data}}) {
+    for (const auto& [name, value] :
+         {std::pair{"HOME", home}, std::pair{"XDG_DATA_HOME", data}, std::pair{"XDG_STATE_HOME", state}}) {
         value ? setenv(name, value->c_str(), 1) : unsetenv(name);
     }
 }

@@ -1,9 +1,7 @@
 #include "engine/storage/log_file.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -76,26 +74,6 @@ TEST(LogFile, AFolderThatCannotBeMadeKeepsNoLog) {
     LogFile log;
     EXPECT_THROW(log.Open(home.Path() + "/file/tolvane/tolvane.log"), StorageError);
     log.Write(LogLevel::Error, "goes nowhere");
-}
-
-TEST(LogFile, ItsFolderFollowsXdgStateHomeWhenItIsAbsolute) {
-    const auto saved = [](const char* name) {
-        return std::getenv(name) ? std::optional<std::string>(std::getenv(name)) : std::nullopt;
-    };
-    const std::optional<std::string> home = saved("HOME"), state = saved("XDG_STATE_HOME");
-    setenv("HOME", "/home/lord", 1);
-    const std::pair<const char*, const char*> cases[] = {
-        {"/srv/state", "/srv/state/tolvane"},
-        {"relative/state", "/home/lord/.local/state/tolvane"},
-        {"", "/home/lord/.local/state/tolvane"},
-    };
-    for (const auto& [stateHome, folder] : cases) {
-        setenv("XDG_STATE_HOME", stateHome, 1);
-        EXPECT_EQ(UserStateFolder("tolvane"), folder) << stateHome;
-    }
-    for (const auto& [name, value] : {std::pair{"HOME", home}, std::pair{"XDG_STATE_HOME", state}}) {
-        value ? setenv(name, value->c_str(), 1) : unsetenv(name);
-    }
 }
 
 }  // namespace
