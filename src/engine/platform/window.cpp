@@ -17,18 +17,6 @@ namespace {
 
 constexpr int SmallestSide = 320;
 
-/// The device places corners in 256ths of a pixel. It counts rows upwards in a target texture and downwards on the
-/// window, so an edge through the centres of a row is drawn on one side of them in the kept frame and on the other side
-/// on the window: a panel's edge would move by a row whenever the map stopped.
-constexpr float CornerStep = 1.0f / 256;
-
-/// A corner's height in pixels, moved a step below a row's centre where the device would place it there. The window
-/// draws such an edge as if it were there, so a frame drawn straight onto it is as it was.
-float OffRowCentres(float y) {
-    const float centre = std::floor(y) + 0.5f;
-    return std::abs(y - centre) <= CornerStep / 2 ? centre + CornerStep : y;
-}
-
 [[noreturn]] void ThrowNoDisplay(const std::string& reason) {
     throw std::runtime_error("Cannot open a window: " + reason);
 }
@@ -330,6 +318,15 @@ std::string Window::Locale() const {
     const std::unique_ptr<SDL_Locale, void (*)(void*)> first(SDL_GetPreferredLocales(), SDL_free);
     if (!first || !first->language) return {};
     return std::string(first->language) + (first->country ? std::string("_") + first->country : "");
+}
+
+float OffRowCentres(float y) {
+    // The device's own arithmetic moves a corner by a few hundred-thousandths of a pixel, so one that is nearly half a
+    // step from the centre may still land on it. Such a corner goes a whole step from the centre, on its own side.
+    constexpr float Margin = CornerStep / 4;
+    const float centre = std::floor(y) + 0.5f, off = y - centre;
+    if (std::abs(off) > CornerStep / 2 + Margin) return y;
+    return off < -CornerStep / 2 ? centre - CornerStep : centre + CornerStep;
 }
 
 void ShowErrorBox(const std::string& title, const std::string& text) {

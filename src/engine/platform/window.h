@@ -82,6 +82,15 @@ private:
     bool targetsWork_;
 };
 
+/// The device places corners in 256ths of a pixel, at least the rasteriser here does. It counts rows upwards in a
+/// target texture and downwards on the window, so an edge through the centres of a row is drawn on one side of them in
+/// the kept frame and on the other side on the window: a panel's edge would move by a row whenever the map stopped.
+inline constexpr float CornerStep = 1.0f / 256;
+
+/// A corner's height in pixels, moved a step below a row's centre where the device would place it there. The window
+/// draws such an edge as if it were there, so a frame drawn straight onto it is as it was.
+float OffRowCentres(float y);
+
 /// Shows a line in a box of its own, for what the player must see when there is no window: it needs none, and returns
 /// once the box is closed. Without a desktop to show it on, it does nothing.
 void ShowErrorBox(const std::string& title, const std::string& text);
