@@ -28,32 +28,32 @@ endfunction()
 
 tolvane_glob(engine_test_sources tests/engine)
 tolvane_tests(engine-tests SHARDS 4 SOURCES ${engine_test_sources} LINK engine PACKAGES sdl2 openal)
-# Each test on a virtual display looks for a free one from a number of its own: two servers that start on one number
-# at once can leave the first without its socket, and its test without a display.
 add_test(NAME desktop-notifications
-    COMMAND xvfb-run --server-num=110 --auto-servernum dbus-run-session --
+    COMMAND xvfb-run --auto-servernum dbus-run-session --
         bash "${PROJECT_SOURCE_DIR}/tests/engine/platform/with_notification_daemon.sh" $<TARGET_FILE:engine-tests>
         --gtest_also_run_disabled_tests --gtest_filter=DesktopNotifications.*)
 
 tolvane_glob(game_test_sources tests EXCLUDE "^tests/(engine/|main\\.cpp)")
 tolvane_tests(game-tests SHARDS 24 SOURCES ${game_test_sources} LINK drive PACKAGES nlohmann_json)
 add_test(NAME desktop
-    COMMAND xvfb-run --server-num=120 --auto-servernum "--server-args=-screen 0 540x1170x24"
+    COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 540x1170x24"
         bash "${PROJECT_SOURCE_DIR}/tests/play/desktop_test.sh" $<TARGET_FILE:tolvane> $<TARGET_FILE:tolvane-drive>
         $<IF:$<CONFIG:Release>,shipped,development>)
 # Draws the game's frames in a real window, both ways that the window draws them, and reads back what it shows.
 add_test(NAME desktop-drawing
-    COMMAND xvfb-run --server-num=130 --auto-servernum "--server-args=-screen 0 1280x1280x24"
+    COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 1280x1280x24"
         $<TARGET_FILE:game-tests> --gtest_also_run_disabled_tests --gtest_filter=DesktopDrawingTest.*)
 add_test(NAME desktop-rows
-    COMMAND xvfb-run --server-num=160 --auto-servernum
+    COMMAND xvfb-run --auto-servernum
         $<TARGET_FILE:engine-tests> --gtest_also_run_disabled_tests --gtest_filter=DesktopRows.*)
+# Twice, started among the others, the drawing test found no display in its first seconds; alone, it never has.
+set_tests_properties(desktop-drawing desktop-rows PROPERTIES RUN_SERIAL TRUE)
 add_test(NAME desktop-reminders
-    COMMAND xvfb-run --server-num=140 --auto-servernum "--server-args=-screen 0 540x1170x24" dbus-run-session --
+    COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 540x1170x24" dbus-run-session --
         bash "${PROJECT_SOURCE_DIR}/tests/engine/platform/with_notification_daemon.sh"
         bash "${PROJECT_SOURCE_DIR}/tests/play/reminders_test.sh" $<TARGET_FILE:tolvane> $<TARGET_FILE:tolvane-drive>)
 add_test(NAME install
-    COMMAND xvfb-run --server-num=150 --auto-servernum
+    COMMAND xvfb-run --auto-servernum
         bash "${PROJECT_SOURCE_DIR}/tests/play/install_test.sh" "${CMAKE_COMMAND}" "${PROJECT_BINARY_DIR}"
         $<IF:$<CONFIG:Release>,shipped,development>)
 if(TOLVANE_SANITIZE)
