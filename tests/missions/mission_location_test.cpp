@@ -26,6 +26,14 @@ protected:
         return there;
     }
 
+    /// Leaves the mission's roster one enemy short, as a battle in which one fell would.
+    static void OneFalls(LocationID id) {
+        auto& mission = Mission<TimedMissionLocation>(id);
+        OrderedMap<EnemyID, int> roster = mission.defaultEnemies;
+        roster.begin()->second -= 1;
+        mission.SpawnEnemies(roster);
+    }
+
     static std::vector<int> EnemyHealths(LocationID id) {
         std::vector<int> healths;
         for (const auto& enemy : EnemyFactory::UngroupEnemies(Mission(id).Enemies()))
@@ -163,13 +171,7 @@ TEST_F(MissionLocationTest, ACountdownRunningAtTheSaveGoesOnAfterARestart) {
         bool counts;
     } cases[] = {
         {"untouched", [] {}, false},
-        {"one fell, the rest unhurt",
-         [&mission] {
-             OrderedMap<EnemyID, int> roster = mission().defaultEnemies;
-             roster.begin()->second -= 1;
-             mission().SpawnEnemies(roster);
-         },
-         true},
+        {"one fell, the rest unhurt", [] { OneFalls(First); }, true},
         {"one hurt", [] { EnemyFactory::UngroupEnemies(Mission(First).Enemies())[0]->OverrideHealth(1); }, true},
         {"beaten, a bound one not", [] { Conquer({First}); }, true},
     };
@@ -244,13 +246,7 @@ TEST_F(MissionLocationTest, ACountdownDueBeforeAPartyArrivesBringsTheWholeRoster
         std::function<void()> battle;
         bool quits;
     } cases[] = {
-        {"one fell",
-         [&mission] {
-             OrderedMap<EnemyID, int> roster = mission().defaultEnemies;
-             roster.begin()->second -= 1;
-             mission().SpawnEnemies(roster);
-         },
-         false},
+        {"one fell", [] { OneFalls(First); }, false},
         {"beaten, a bound one not", [] { Conquer({First}); }, true},
     };
     for (const auto& [left, battle, quits] : cases) {

@@ -299,6 +299,22 @@ int NetworkDiskLock(int descriptor, int operation) {
     return -1;
 }
 
+/// The folder of saves made read-only while the game runs, which the player is told it may not write to. The failed
+/// save is the one on closing the window, or the one as it was minimised before.
+Planting ReadOnlyFolder(const char* name, bool closes, bool minimises) {
+    return Planting{
+        .name = name,
+        .plant = [](Home& home) { home.mount.emplace(Mount::ReadOnly(home.saves)); },
+        .whileRunning = true,
+        .mounts = true,
+        .closes = closes,
+        .minimises = minimises,
+        .inTheWay = "",
+        .message = "CriticalErrors/SavingNoPermission",
+        .logsErrors = true,
+    };
+}
+
 const Planting plantings[] = {
     Planting{
         .name = "MarkerBesideTheSave",
@@ -428,36 +444,9 @@ const Planting plantings[] = {
         .storedBefore = true,
         .logsErrors = true,
     },
-    Planting{
-        .name = "FolderReadOnlyWhileTheGameRuns",
-        .plant = [](Home& home) { home.mount.emplace(Mount::ReadOnly(home.saves)); },
-        .whileRunning = true,
-        .mounts = true,
-        .inTheWay = "",
-        .message = "CriticalErrors/SavingNoPermission",
-        .logsErrors = true,
-    },
-    Planting{
-        .name = "FolderReadOnlyWhenTheWindowCloses",
-        .plant = [](Home& home) { home.mount.emplace(Mount::ReadOnly(home.saves)); },
-        .whileRunning = true,
-        .mounts = true,
-        .closes = true,
-        .inTheWay = "",
-        .message = "CriticalErrors/SavingNoPermission",
-        .logsErrors = true,
-    },
-    Planting{
-        .name = "FolderReadOnlyWhenTheGameIsMinimisedAndClosed",
-        .plant = [](Home& home) { home.mount.emplace(Mount::ReadOnly(home.saves)); },
-        .whileRunning = true,
-        .mounts = true,
-        .closes = true,
-        .minimises = true,
-        .inTheWay = "",
-        .message = "CriticalErrors/SavingNoPermission",
-        .logsErrors = true,
-    },
+    ReadOnlyFolder("FolderReadOnlyWhileTheGameRuns", false, false),
+    ReadOnlyFolder("FolderReadOnlyWhenTheWindowCloses", true, false),
+    ReadOnlyFolder("FolderReadOnlyWhenTheGameIsMinimisedAndClosed", true, true),
     Planting{
         .name = "FileSizeLimitWhileTheGameRuns",
         // Preferences fit, and a save does not.
