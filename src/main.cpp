@@ -8,6 +8,7 @@
 #include "core/foundation/data_folder.h"
 #include "core/foundation/debug_log.h"
 #include "core/foundation/globals.h"
+#include "core/saving/save_folder.h"
 #include "core/startup/critical_error.h"
 #include "engine/audio/mixer.h"
 #include "engine/log.h"
@@ -101,8 +102,7 @@ int Play() {
     Launch();
     const int exitCode = loop.Run();
     playerTold = CriticalErrorShown();
-    // A copy that another has overtaken on these saves leaves the other's preferences as they are.
-    if (lock.Renew()) preferences.Save();
+    SaveFolder::SavePreferences(preferences, &lock);
     return exitCode;
 }
 

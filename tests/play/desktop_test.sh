@@ -67,6 +67,53 @@ if ((code != 1)) || ! grep -q "File too large" "$scratch/errors"; then
     fail "a save over the limit on file sizes ended the game with code $code: $(<"$scratch/errors")"
 fi
 
+# end_overtaken WORDS STEP: starts a game, moves its folder of saves away while it runs and runs that step, then asks
+# the game to quit, as the desktop does. It must end with code 1 and say why. A second copy that the step started as
+# $second is then asked to quit too, and must end well.
+second=
+end_overtaken() {
+    local words=$1 step=$2 code patience
+    for patience in 1.5 5 15; do
+        rm -rf "$XDG_DATA_HOME" "$scratch/moved"
+        "$game" 2>"$scratch/errors" &
+        pid=$!
+        timeout 60 xdotool search --sync --onlyvisible --name Tolvane >/dev/null || fail "no window opened"
+        sleep "$patience"
+        mv "$XDG_DATA_HOME/tolvane" "$scratch/moved"
+        "$step"
+        code=0
+        kill -TERM "$pid"
+        wait "$pid" || code=$?
+        pid=
+        if [ -n "$second" ]; then
+            kill -TERM "$second"
+            wait "$second" || fail "the second copy ended with code $?"
+            second=
+        fi
+        # A quit before the game has started saves nothing, and ends well.
+        ((code == 0)) || break
+    done
+    ((code == 1)) && grep -q "$words" "$scratch/errors" || fail "an overtaken game ended with code $code: $(<"$scratch/errors")"
+}
+
+# A backup restored while the game runs survives its quit, down to its backup.
+echo quit | "$drive" --home "$scratch/backup" >/dev/null && [ -s "$scratch/backup/fds_0.bac" ] ||
+    fail "the driver saved no game"
+restore_backup() { cp -a "$scratch/backup" "$XDG_DATA_HOME/tolvane"; }
+end_overtaken "The saves in $XDG_DATA_HOME/tolvane were replaced while the game ran" restore_backup
+for file in fds_0 fds_0.bac preferences.json; do
+    cmp -s "$scratch/backup/$file" "$XDG_DATA_HOME/tolvane/$file" || fail "the game wrote over the restored $file"
+done
+
+# A second copy started on the path of the renamed folder keeps the first from saving, which says so as it ends.
+start_second_copy() {
+    "$game" 2>/dev/null &
+    second=$!
+    timeout 60 bash -c 'until (($(xdotool search --onlyvisible --name Tolvane | wc -l) > 1)); do sleep 0.1; done' ||
+        fail "the second copy opened no window"
+}
+end_overtaken "Another copy of the game is running on the saves in $XDG_DATA_HOME/tolvane" start_second_copy
+
 # Nothing tells when the game is ready for a click, so a busy machine gets longer.
 for patience in 1.5 5 15; do
     play $patience

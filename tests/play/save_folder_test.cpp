@@ -34,6 +34,8 @@ namespace tolvane {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Contains;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr std::string_view VolumeKey = "Music Volume";
@@ -147,6 +149,8 @@ struct Home {
     TemporaryFolder folder;
     const std::string saves = folder.Path() + "/saves";
     const std::string outside = folder.Path() + "/outside";
+    /// Where the player keeps other games, which the game may write to only through the path of its saves.
+    TemporaryFolder away;
     DiskFiles disk{saves, DiskFiles::Flush::Skip};
     drive::Driver game{disk};
     /// What the disk does in place of flock(2).
@@ -177,8 +181,10 @@ struct Planting {
     const char* inTheWay = nullptr;
     /// Another copy holds the saves at the path, which the player is to be told of.
     bool anotherCopy = false;
+    /// Another game was put at the path, which the player is to be told of.
+    bool replaced = false;
     /// How long a second copy on the same saves is refused: from its first save, for a game whose folder was replaced,
-    /// and never on a disk that cannot lock.
+    /// and never on a disk that cannot lock, or where another game stands that this one leaves alone.
     enum { AtOnce, OnceSaved, Never } secondCopyRefused = AtOnce;
     const char* message = "CriticalErrors/SavingBlocked";
     /// What is in the way is met once the save is stored.
@@ -202,9 +208,15 @@ protected:
     }
 
     /// The game stops at its start with a popup that names the files, and deletes nothing.
+    /// Each file's bytes.
+    static std::map<std::string, std::string> Contents(const std::string& folder) {
+        std::map<std::string, std::string> found;
+        for (const auto& file : fs::directory_iterator(folder)) found[file.path()] = ReadFile(file.path());
+        return found;
+    }
+
     static void ExpectTheStartToNameThem(Home& home, const std::vector<std::string>& unreadable) {
-        std::map<std::string, std::string> before;
-        for (const auto& file : fs::directory_iterator(home.saves)) before[file.path()] = ReadFile(file.path());
+        const auto before = Contents(home.saves);
         home.Start();
         std::vector<std::string> paths;
         for (const std::string& name : unreadable) paths.push_back(home.Saved(name));
@@ -212,9 +224,7 @@ protected:
             Plain("CriticalErrors/Loading", {{"FILES", fmt::format("{}", fmt::join(paths, "\n"))}});
         EXPECT_TRUE(home.game.Shows(message)) << "the message names the files that cannot be read";
         home.QuitThroughThePopup();
-        std::map<std::string, std::string> after;
-        for (const auto& file : fs::directory_iterator(home.saves)) after[file.path()] = ReadFile(file.path());
-        EXPECT_TRUE(after == before) << "a file was written or deleted";
+        EXPECT_TRUE(Contents(home.saves) == before) << "a file was written or deleted";
         for (const std::string& name : unreadable) fs::remove(home.Saved(name));
     }
 };
@@ -237,6 +247,7 @@ TEST_P(SaveFolderTest, WhatIsPlantedBesideASaveCostsNoProgressAndIsNeverWrittenT
     EXPECT_EQ(Gold(), 101);
     EXPECT_EQ(Castle::Instance()->NewGamePlusLevel, 0);
     if (planting.whileRunning) planting.plant(home);
+    const auto putThere = planting.replaced ? Contents(home.saves) : std::map<std::string, std::string>();
     const auto secondCopyRuns = [&] { return InstanceLock(home.saves, home.lockCall).Acquired(); };
     if (planting.secondCopyRefused == Planting::AtOnce) {
         EXPECT_FALSE(secondCopyRuns()) << "a second copy runs on the same saves";
@@ -248,7 +259,7 @@ TEST_P(SaveFolderTest, WhatIsPlantedBesideASaveCostsNoProgressAndIsNeverWrittenT
     const bool saved = planting.closes ? home.Close() : Save();
     // The player brings the window back.
     if (planting.minimises && home.game.IsRunning()) Runtime::Get().SetPaused(false);
-    const bool refused = planting.inTheWay || planting.anotherCopy;
+    const bool refused = planting.inTheWay || planting.anotherCopy || planting.replaced;
     if (refused) {
         EXPECT_FALSE(saved);
         EXPECT_FALSE(home.Close()) << "the game closed with its popup, or without it, as if it had saved";
@@ -256,6 +267,9 @@ TEST_P(SaveFolderTest, WhatIsPlantedBesideASaveCostsNoProgressAndIsNeverWrittenT
         if (planting.inTheWay) {
             const std::string where = *planting.inTheWay ? home.Saved(planting.inTheWay) : home.saves;
             EXPECT_TRUE(home.game.Shows(Plain(planting.message, {{"PATH", where}}))) << "the message names the cause";
+        } else if (planting.replaced) {
+            EXPECT_TRUE(home.game.Shows(Plain("CriticalErrors/SavesReplaced", {{"PATH", home.saves}})))
+                << "the player is told that the saves were replaced";
         } else {
             EXPECT_TRUE(home.game.Shows(Plain("CriticalErrors/AnotherCopy", {{"PATH", home.saves}})))
                 << "the player is told of the other copy";
@@ -269,6 +283,9 @@ TEST_P(SaveFolderTest, WhatIsPlantedBesideASaveCostsNoProgressAndIsNeverWrittenT
     }
     if (refused) {
         home.QuitThroughThePopup();
+        if (planting.replaced) {
+            EXPECT_TRUE(Contents(home.saves) == putThere) << "the game put in the folder's place was written over";
+        }
     } else if (home.game.IsRunning()) {
         home.Quit();
     }
@@ -277,7 +294,7 @@ TEST_P(SaveFolderTest, WhatIsPlantedBesideASaveCostsNoProgressAndIsNeverWrittenT
     EXPECT_EQ(Gold(), refused && !planting.storedBefore ? 101 : 111);
     EXPECT_EQ(Castle::Instance()->NewGamePlusLevel, 0);
     // A copy that another has overtaken leaves the other's preferences as they were.
-    EXPECT_EQ(SettingsManager::GetSetting(VolumeKey, 0.f), planting.anotherCopy ? -1.f : -2.f);
+    EXPECT_EQ(SettingsManager::GetSetting(VolumeKey, 0.f), planting.anotherCopy || planting.replaced ? -1.f : -2.f);
     if (planting.inTheWay && *planting.inTheWay) {
         EXPECT_FALSE(home.Close()) << "what is in the way is still there, and the game must say so";
         home.QuitThroughThePopup();
@@ -287,8 +304,16 @@ TEST_P(SaveFolderTest, WhatIsPlantedBesideASaveCostsNoProgressAndIsNeverWrittenT
     planting.check(home);
     EXPECT_TRUE(home.Surroundings() == surroundings) << "something was written outside the folder of saves";
     EXPECT_FALSE(home.pipes.Waited()) << "the game waited on a pipe";
+    const auto errors = home.game.TakeErrors();
     if (!planting.logsErrors) {
-        EXPECT_THAT(home.game.TakeErrors(), IsEmpty());
+        EXPECT_THAT(errors, IsEmpty());
+    }
+    // A refusal is logged as any failed save is, so that a quit on a signal, which waits for no popup, names it.
+    if (planting.anotherCopy) {
+        EXPECT_THAT(errors, Contains(HasSubstr("Another copy of the game is running on the saves in " + home.saves)));
+    }
+    if (planting.replaced) {
+        EXPECT_THAT(errors, Contains(HasSubstr("The saves in " + home.saves + " were replaced")));
     }
 }
 
@@ -411,6 +436,7 @@ const Planting plantings[] = {
             },
         .whileRunning = true,
         .anotherCopy = true,
+        .logsErrors = true,
     },
     Planting{
         .name = "FolderDeletedWhileTheGameRuns",
@@ -429,6 +455,7 @@ const Planting plantings[] = {
             },
         .whileRunning = true,
         .anotherCopy = true,
+        .logsErrors = true,
         .check = [](Home& home) { fs::remove_all(home.outside + "/saves"); },
     },
     Planting{
@@ -484,6 +511,47 @@ const Planting plantings[] = {
             },
     },
 };
+
+/// The game's folder moved away, and another game put at the path: the one that `put` leaves at `game`.
+Planting AnotherGameAtThePath(const char* name, std::function<void(Home&, const std::string& game)> put) {
+    return Planting{
+        .name = name,
+        .plant =
+            [put](Home& home) {
+                const std::string first = home.away.Path() + "/first", game = home.away.Path() + "/restored";
+                fs::rename(home.saves, first);
+                fs::copy(first, game);
+                put(home, game);
+            },
+        .whileRunning = true,
+        .replaced = true,
+        .secondCopyRefused = Planting::Never,
+        .logsErrors = true,
+    };
+}
+
+const Planting replacements[] = {
+    // As when the player restores a backup with the game open.
+    AnotherGameAtThePath("AnotherGameMovedIntoThePlaceOfTheFolder",
+                         [](Home& home, const std::string& game) { fs::rename(game, home.saves); }),
+    // The game reaches its folder through a link, which is repointed.
+    AnotherGameAtThePath("LinkToTheFolderRepointedAtAnotherGame",
+                         [](Home& home, const std::string& game) {
+                             fs::create_directory_symlink(home.away.Path() + "/first", home.saves);
+                             ASSERT_TRUE(Persistence::Instance()->SaveIgnoringCooldown());
+                             fs::remove(home.saves);
+                             fs::create_directory_symlink(game, home.saves);
+                         }),
+    // A second copy started a new game on the path of the renamed folder, and quit first.
+    AnotherGameAtThePath("SecondCopyThatQuitFirstOnTheRenamedFolder",
+                         [](Home& home, const std::string& game) {
+                             fs::rename(game, home.saves);
+                             ASSERT_TRUE(InstanceLock(home.saves).Acquired());
+                         }),
+};
+
+INSTANTIATE_TEST_SUITE_P(Replacements, SaveFolderTest, testing::ValuesIn(replacements),
+                         [](const testing::TestParamInfo<Planting>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Plantings, SaveFolderTest, testing::ValuesIn(plantings),
                          [](const testing::TestParamInfo<Planting>& info) { return std::string(info.param.name); });

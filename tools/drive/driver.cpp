@@ -7,6 +7,7 @@
 
 #include "build_settings.h"
 #include "core/foundation/data_folder.h"
+#include "core/saving/save_folder.h"
 #include "drive/overlay.h"
 #include "engine/audio/mixer.h"
 #include "engine/canvas/scroll_view.h"
@@ -115,8 +116,7 @@ bool Driver::Close() {
     const int exitCode = process_->runtime.RequestedExitCode().value_or(0);
     if (!process_->runtime.NotifyQuit()) return false;
     exitCode_ = exitCode;
-    // A copy that another has overtaken on these saves leaves the other's preferences as they are.
-    if (!lock || lock->Renew()) process_->preferences.Save();
+    SaveFolder::SavePreferences(process_->preferences, lock);
     Kill();
     return true;
 }

@@ -16,13 +16,13 @@
 #include "core/idle/idle_manager.h"
 #include "core/saving/player_data.h"
 #include "core/saving/save_files.h"
+#include "core/saving/save_folder.h"
 #include "core/settings/settings_manager.h"
 #include "core/startup/critical_error.h"
 #include "core/startup/game_initializer.h"
 #include "engine/log.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/services.h"
-#include "engine/storage/instance_lock.h"
 #include "engine/storage/save_store.h"
 #include "services/notifications/notifications_manager.h"
 #include "ui/localization/localization.h"
@@ -144,16 +144,29 @@ bool Persistence::SaveIgnoringCooldown() {
 
 bool Persistence::HoldsTheFolder() {
     InstanceLock* lock = providedService<InstanceLock>;
+    InstanceLock::Standing standing{};
     try {
-        if (!lock || lock->Renew()) return true;
+        standing = SaveFolder::Renew(lock);
     } catch (const StorageError& error) {
         // The save goes on, and tells the player if the trouble is one for it too.
         DebugLog::Exception(error);
         return true;
     }
+    if (standing == InstanceLock::Standing::Held) return true;
+    const bool taken = standing == InstanceLock::Standing::Taken;
+    // Logged as every failed save is, so that a quit on a signal, which shows no popup, names it too.
+    const std::string& folder = lock->Folder();
+    const StorageError refusal(
+        taken ? fmt::format("Another copy of the game is running on the saves in {}, so this one can no longer save",
+                            folder)
+              : fmt::format("The saves in {} were replaced while the game ran, so this game was not saved over them",
+                            folder));
+    CrashReport::LogException(refusal);
+    DebugLog::Exception(refusal);
     state_ = SaveState::Failed;
     saveFailed_ = true;
-    ShowCriticalErrorText(Localization::Translate("CriticalErrors/AnotherCopy", {{"PATH", lock->Folder()}}));
+    ShowCriticalErrorText(Localization::Translate(taken ? "CriticalErrors/AnotherCopy" : "CriticalErrors/SavesReplaced",
+                                                  {{"PATH", folder}}));
     return false;
 }
 

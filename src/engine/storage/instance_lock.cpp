@@ -42,9 +42,20 @@ InstanceLock::InstanceLock(std::string folder, LockCall lock) : folder_(std::mov
     fileLock_.reset();
 }
 
-bool InstanceLock::Renew() {
-    if (Identity::At(folder_, true) != folderSeen_) return ClaimFolder() && ClaimFile();
-    return Identity::At(FilePath(), false) == fileSeen_ || ClaimFile();
+InstanceLock::Standing InstanceLock::Renew(const MayClaim& mayClaim) {
+    if (Identity::At(folder_, true) == folderSeen_) {
+        return Identity::At(FilePath(), false) == fileSeen_ || ClaimFile() ? Standing::Held : Standing::Taken;
+    }
+    // What was held, wherever it is now, stays held until what stands at the path is claimed in its place.
+    std::unique_ptr<Descriptor> folderHeld = std::move(folderLock_), fileHeld = std::move(fileLock_);
+    const Identity folderWas = folderSeen_, fileWas = fileSeen_;
+    const bool free = ClaimFolder() && ClaimFile();
+    if (free && (!mayClaim || mayClaim(folder_))) return Standing::Held;
+    folderLock_ = std::move(folderHeld);
+    fileLock_ = std::move(fileHeld);
+    folderSeen_ = folderWas;
+    fileSeen_ = fileWas;
+    return free ? Standing::Refused : Standing::Taken;
 }
 
 bool InstanceLock::ClaimFolder() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -28,9 +29,22 @@ public:
     bool Acquired() const { return acquired_; }
     const std::string& Folder() const { return folder_; }
 
+    /// Where the program stands with what is at the path now.
+    enum class Standing {
+        /// The folder and lock file are the ones held, or what stands there in their place has been claimed.
+        Held,
+        /// Another instance has what stands there.
+        Taken,
+        /// Another folder stands there, which the program was not let claim, and holds no lock on.
+        Refused,
+    };
+    /// Asked of a folder that stands at the path in place of the one held, once its lock is had.
+    using MayClaim = std::function<bool(const std::string& folder)>;
+
     /// For a save: whether the folder and lock file at the path are still the ones held, or else whether what stands
-    /// there now could be claimed. False when another instance has it. Throws StorageError as the constructor does.
-    bool Renew();
+    /// there now could be claimed, and may be. Without `mayClaim`, any folder may. Throws StorageError as the
+    /// constructor does.
+    Standing Renew(const MayClaim& mayClaim = nullptr);
 
 private:
     /// Tells files apart; zero when there is none.
