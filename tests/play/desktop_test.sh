@@ -57,10 +57,8 @@ for patience in 1.5 5 15; do
     pid=$!
     timeout 60 xdotool search --sync --onlyvisible --name Tolvane >/dev/null || fail "no window opened"
     sleep "$patience"
-    code=0
     kill -TERM "$pid"
-    wait "$pid" || code=$?
-    pid=
+    wait_for_game
     ((code == 0)) || break
 done
 if ((code != 1)) || ! grep -q "File too large" "$scratch/errors"; then
