@@ -211,6 +211,8 @@ protected:
         const std::string message =
             Plain("CriticalErrors/Loading", {{"FILES", fmt::format("{}", fmt::join(paths, "\n"))}});
         EXPECT_TRUE(home.game.Shows(message)) << "the message names the files that cannot be read";
+        // As they are, since the message above is made from the same text as the popup's.
+        for (const std::string& path : paths) EXPECT_TRUE(home.game.Shows(path)) << "the popup does not name " << path;
         home.QuitThroughThePopup();
         std::map<std::string, std::string> after;
         for (const auto& file : fs::directory_iterator(home.saves)) after[file.path()] = ReadFile(file.path());
@@ -253,12 +255,15 @@ TEST_P(SaveFolderTest, WhatIsPlantedBesideASaveCostsNoProgressAndIsNeverWrittenT
         EXPECT_FALSE(saved);
         EXPECT_FALSE(home.Close()) << "the game closed with its popup, or without it, as if it had saved";
         home.game.Wait(1);
+        // The path is also looked for as it is, since each message is made from the same text as the popup's.
         if (planting.inTheWay) {
             const std::string where = *planting.inTheWay ? home.Saved(planting.inTheWay) : home.saves;
             EXPECT_TRUE(home.game.Shows(Plain(planting.message, {{"PATH", where}}))) << "the message names the cause";
+            EXPECT_TRUE(home.game.Shows(where)) << "the popup does not name " << where;
         } else {
             EXPECT_TRUE(home.game.Shows(Plain("CriticalErrors/AnotherCopy", {{"PATH", home.saves}})))
                 << "the player is told of the other copy";
+            EXPECT_TRUE(home.game.Shows(home.saves)) << "the popup does not name " << home.saves;
         }
     } else {
         EXPECT_TRUE(saved);
