@@ -21,6 +21,7 @@ endif()
 
 foreach(part saves disk kills fuzz monkey)
     add_test(NAME soak-${part} COMMAND "${PROJECT_SOURCE_DIR}/scripts/soak" --short "${PROJECT_BINARY_DIR}" ${part})
+    set_tests_properties(soak-${part} PROPERTIES TIMEOUT 300)
     if(part STREQUAL "saves")
         set_tests_properties(soak-${part} PROPERTIES FIXTURES_SETUP soak-saves)
     else()

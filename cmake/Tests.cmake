@@ -13,28 +13,31 @@ target_include_directories(test-main PUBLIC tests)
 target_compile_definitions(test-main PUBLIC
     "TOLVANE_DATA_DIR=\"${test_data_dir}\"" "TOLVANE_BAKED_DIR=\"${test_baked_dir}\"")
 
-# A GoogleTest program, which CTest runs as a few shards side by side rather than as one process for each case.
+# A GoogleTest program, which CTest runs as a few shards side by side rather than as one process for each case. A shard
+# that runs for TIMEOUT seconds fails.
 function(tolvane_tests name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "SHARDS" "SOURCES;LINK;PACKAGES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "SHARDS;TIMEOUT" "SOURCES;LINK;PACKAGES")
     tolvane_program(${name} SOURCES ${arg_SOURCES} LINK ${arg_LINK} test-main PACKAGES ${arg_PACKAGES})
     target_precompile_headers(${name} PRIVATE ${TOLVANE_PRECOMPILED_HEADERS} <gmock/gmock.h> <gtest/gtest.h>)
     foreach(shard RANGE 1 ${arg_SHARDS})
         math(EXPR index "${shard} - 1")
         add_test(NAME ${name}-${shard} COMMAND ${name} --gtest_brief=1)
         set_tests_properties(${name}-${shard} PROPERTIES
-            ENVIRONMENT "GTEST_TOTAL_SHARDS=${arg_SHARDS};GTEST_SHARD_INDEX=${index}" TIMEOUT 900)
+            ENVIRONMENT "GTEST_TOTAL_SHARDS=${arg_SHARDS};GTEST_SHARD_INDEX=${index}" TIMEOUT ${arg_TIMEOUT})
     endforeach()
 endfunction()
 
 tolvane_glob(engine_test_sources tests/engine)
-tolvane_tests(engine-tests SHARDS 4 SOURCES ${engine_test_sources} LINK engine PACKAGES sdl2 openal)
+# A test that hangs fails once it has run at least four times as long as its slowest run under the sanitizers, beside
+# the others. The scripts that play the real program also get room for all their tries on a busy machine.
+tolvane_tests(engine-tests SHARDS 4 TIMEOUT 300 SOURCES ${engine_test_sources} LINK engine PACKAGES sdl2 openal)
 add_test(NAME desktop-notifications
     COMMAND xvfb-run --auto-servernum dbus-run-session --
         bash "${PROJECT_SOURCE_DIR}/tests/engine/platform/with_notification_daemon.sh" $<TARGET_FILE:engine-tests>
         --gtest_also_run_disabled_tests --gtest_filter=DesktopNotifications.*)
 
 tolvane_glob(game_test_sources tests EXCLUDE "^tests/(engine/|main\\.cpp)")
-tolvane_tests(game-tests SHARDS 24 SOURCES ${game_test_sources} LINK drive PACKAGES nlohmann_json)
+tolvane_tests(game-tests SHARDS 24 TIMEOUT 1500 SOURCES ${game_test_sources} LINK drive PACKAGES nlohmann_json)
 add_test(NAME desktop
     COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 540x1170x24"
         bash "${PROJECT_SOURCE_DIR}/tests/play/desktop_test.sh" $<TARGET_FILE:tolvane> $<TARGET_FILE:tolvane-drive>
@@ -56,6 +59,9 @@ add_test(NAME install
     COMMAND xvfb-run --auto-servernum
         bash "${PROJECT_SOURCE_DIR}/tests/play/install_test.sh" "${CMAKE_COMMAND}" "${PROJECT_BINARY_DIR}"
         $<IF:$<CONFIG:Release>,shipped,development>)
+set_tests_properties(desktop-notifications desktop-rows PROPERTIES TIMEOUT 120)
+set_tests_properties(desktop desktop-reminders install PROPERTIES TIMEOUT 600)
+set_tests_properties(desktop-drawing PROPERTIES TIMEOUT 1200)
 if(TOLVANE_SANITIZE)
     # One of these preloads a library that moves the clock. They draw without GL here, because its driver leaks and is
     # unloaded before the leak check could name it; the release build covers that path.

@@ -337,7 +337,12 @@ TEST_F(MissionLocationTest, ABoundMissionThatCameBackBeforeAPartyArrivesKeepsThe
         EXPECT_TRUE(mission(Second).MissionAvailable());
         ASSERT_TRUE(mission(First).IsBeaten());
         EXPECT_FALSE(mission(First).AreAllBeaten());
-        EXPECT_NE(mission(First).Timer(), nullptr);
+        // A stopped countdown is kept as it was, so only its going down shows that it runs.
+        ASSERT_NE(mission(First).Timer(), nullptr);
+        const double left = mission(First).Timer()->SecondsLeft();
+        game.Wait(2);
+        ASSERT_NE(mission(First).Timer(), nullptr);
+        EXPECT_LT(mission(First).Timer()->SecondsLeft(), left - 1);
         EXPECT_FALSE(Mission(LocationID::BossArea2).Unlocked());
         ASSERT_TRUE(WaitUntilEveryoneIsHome());
     }

@@ -57,10 +57,8 @@ for patience in 1.5 5 15; do
     pid=$!
     timeout 60 xdotool search --sync --onlyvisible --name Tolvane >/dev/null || fail "no window opened"
     sleep "$patience"
-    code=0
     kill -TERM "$pid"
-    wait "$pid" || code=$?
-    pid=
+    wait_for_game
     ((code == 0)) || break
 done
 if ((code != 1)) || ! grep -q "File too large" "$scratch/errors"; then
@@ -81,14 +79,15 @@ end_overtaken() {
         sleep "$patience"
         mv "$XDG_DATA_HOME/tolvane" "$scratch/moved"
         "$step"
-        code=0
         kill -TERM "$pid"
-        wait "$pid" || code=$?
-        pid=
+        wait_for_game
         if [ -n "$second" ]; then
-            kill -TERM "$second"
-            wait "$second" || fail "the second copy ended with code $?"
-            second=
+            local first=$code
+            pid=$second second=
+            kill -TERM "$pid"
+            wait_for_game
+            ((code == 0)) || fail "the second copy ended with code $code"
+            code=$first
         fi
         # A quit before the game has started saves nothing, and ends well.
         ((code == 0)) || break

@@ -13,13 +13,20 @@ fail() {
     exit 1
 }
 
+# Waits for the game that was asked to quit, and sets $code to how it ended. One still running a minute later fails
+# the test, which kills it.
+wait_for_game() {
+    code=0
+    timeout 60 tail --pid="$pid" -s 0.1 -f /dev/null || fail "the game was still running a minute after asked to quit"
+    wait "$pid" || code=$?
+    pid=
+}
+
 # Asks the game to quit, as the desktop does, and expects it to end well. A test that sends the game's errors to
 # $scratch/errors has them in the message.
 quit_game() {
-    local code=0
     kill -TERM "$pid"
-    wait "$pid" || code=$?
-    pid=
+    wait_for_game
     ((code == 0)) || fail "the game ended with code $code$([ -s "$scratch/errors" ] && echo ": $(<"$scratch/errors")")"
 }
 

@@ -207,7 +207,6 @@ protected:
         return Localization::Translate(term, {}, false, {}, true, parameters);
     }
 
-    /// The game stops at its start with a popup that names the files, and deletes nothing.
     /// Each file's bytes.
     static std::map<std::string, std::string> Contents(const std::string& folder) {
         std::map<std::string, std::string> found;
@@ -215,6 +214,7 @@ protected:
         return found;
     }
 
+    /// The game stops at its start with a popup that names the files, and deletes nothing.
     static void ExpectTheStartToNameThem(Home& home, const std::vector<std::string>& unreadable) {
         const auto before = Contents(home.saves);
         home.Start();
@@ -223,6 +223,8 @@ protected:
         const std::string message =
             Plain("CriticalErrors/Loading", {{"FILES", fmt::format("{}", fmt::join(paths, "\n"))}});
         EXPECT_TRUE(home.game.Shows(message)) << "the message names the files that cannot be read";
+        // As they are, since the message above is made from the same text as the popup's.
+        for (const std::string& path : paths) EXPECT_TRUE(home.game.Shows(path)) << "the popup does not name " << path;
         home.QuitThroughThePopup();
         EXPECT_TRUE(Contents(home.saves) == before) << "a file was written or deleted";
         for (const std::string& name : unreadable) fs::remove(home.Saved(name));
@@ -264,16 +266,13 @@ TEST_P(SaveFolderTest, WhatIsPlantedBesideASaveCostsNoProgressAndIsNeverWrittenT
         EXPECT_FALSE(saved);
         EXPECT_FALSE(home.Close()) << "the game closed with its popup, or without it, as if it had saved";
         home.game.Wait(1);
-        if (planting.inTheWay) {
-            const std::string where = *planting.inTheWay ? home.Saved(planting.inTheWay) : home.saves;
-            EXPECT_TRUE(home.game.Shows(Plain(planting.message, {{"PATH", where}}))) << "the message names the cause";
-        } else if (planting.replaced) {
-            EXPECT_TRUE(home.game.Shows(Plain("CriticalErrors/SavesReplaced", {{"PATH", home.saves}})))
-                << "the player is told that the saves were replaced";
-        } else {
-            EXPECT_TRUE(home.game.Shows(Plain("CriticalErrors/AnotherCopy", {{"PATH", home.saves}})))
-                << "the player is told of the other copy";
-        }
+        // The path is also looked for as it is, since each message is made from the same text as the popup's.
+        const std::string where = planting.inTheWay && *planting.inTheWay ? home.Saved(planting.inTheWay) : home.saves;
+        const char* message = planting.inTheWay   ? planting.message
+                              : planting.replaced ? "CriticalErrors/SavesReplaced"
+                                                  : "CriticalErrors/AnotherCopy";
+        EXPECT_TRUE(home.game.Shows(Plain(message, {{"PATH", where}}))) << "the message names the cause";
+        EXPECT_TRUE(home.game.Shows(where)) << "the popup does not name " << where;
     } else {
         EXPECT_TRUE(saved);
         EXPECT_FALSE(fs::exists(home.Saved("fds_0.unfinished")));

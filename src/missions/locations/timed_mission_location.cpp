@@ -97,12 +97,15 @@ void TimedMissionLocation::UpdateTimer() {
 
 Routine TimedMissionLocation::Countdown() {
     co_await Until([this] { return timer_->HasEndedElseTick(); });
-    timer_.reset();
-    SetWorldTimerActive(false);
     RegenerateEnemies();
 }
 
 void TimedMissionLocation::RegenerateEnemies() {
+    // Whatever countdown runs, or waits to be resumed, was counting down to this.
+    loadRoutine_.Stop();
+    StopTimer();
+    timer_.reset();
+    countdownDue_.reset();
     Restore();
     onRegeneration.Invoke();
     SetClickIndicator(false);
@@ -204,12 +207,7 @@ void TimedMissionLocation::OnLoadIdleStarted(TimeSpan) {
 }
 
 void TimedMissionLocation::ComeBackIfDueBy(double second) {
-    if (!countdownDue_ || !CountdownLeft() || *countdownDue_ > second) return;
-    loadRoutine_.Stop();
-    StopTimer();
-    timer_.reset();
-    countdownDue_.reset();
-    RegenerateEnemies();
+    if (countdownDue_ && CountdownLeft() && *countdownDue_ <= second) RegenerateEnemies();
 }
 
 bool TimedMissionLocation::PerformIdleBattle(float idleTimeLeft) {
@@ -240,7 +238,6 @@ Routine TimedMissionLocation::CatchUp(double seconds) {
     if (timeLeft > 0) {
         StartTimer(static_cast<float>(timeLeft));
     } else {
-        timer_.reset();
         RegenerateEnemies();
     }
 }

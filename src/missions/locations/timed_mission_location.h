@@ -25,6 +25,7 @@ public:
     /// Does nothing while a countdown runs.
     void StartTimer(float timeLeft);
     void StopTimer();
+    /// Brings the whole roster back, which ends the countdown.
     void RegenerateEnemies();
     bool AllBoundLocationsBeaten() const;
     bool AnyBoundLocationsShowingDisplayBattle() const;

@@ -2,20 +2,25 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/storage/files.h"
+#include "support/disk_faults.h"
 #include "support/temporary_folder.h"
 
 namespace engine {
 namespace {
 
+using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::Not;
+using testing::Pair;
 
 TEST(LogFile, KeepsThisRunsLinesAndTheLastRunsOnly) {
     const TemporaryFolder home;
@@ -53,9 +58,26 @@ TEST(LogFile, StopsAtItsCapWithALineThatSaysSo) {
 
 TEST(LogFile, FollowsNoLinkPlantedAtItsPaths) {
     const TemporaryFolder home;
-    const std::string path = home.Path() + "/tolvane.log", elsewhere = home.Path() + "/elsewhere";
+    const std::string folder = home.Path() + "/state", path = folder + "/tolvane.log",
+                      elsewhere = home.Path() + "/elsewhere";
+    std::filesystem::create_directory(folder);
     std::ofstream(elsewhere) << "the player's";
     std::filesystem::create_symlink(elsewhere, path);
+    // In a folder that may not be changed the link can be neither moved aside nor removed, so the open meets it.
+    {
+        std::optional<Mount> readOnly;
+        if (Mount::Possible()) {
+            readOnly.emplace(Mount::ReadOnly(folder));
+        } else {
+            std::filesystem::permissions(folder,
+                                         std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        }
+        LogFile log;
+        EXPECT_THROW(log.Open(path), StorageError);
+        log.Write(LogLevel::Info, "a line");
+    }
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    EXPECT_EQ(ReadFile(elsewhere), "the player's");
     for (int run = 0; run < 2; ++run) {
         LogFile log;
         log.Open(path);
@@ -70,10 +92,16 @@ TEST(LogFile, FollowsNoLinkPlantedAtItsPaths) {
 
 TEST(LogFile, AFolderThatCannotBeMadeKeepsNoLog) {
     const TemporaryFolder home;
-    std::ofstream(home.Path() + "/file") << "";
+    std::ofstream(home.Path() + "/file") << "the player's";
     LogFile log;
+    log.Write(LogLevel::Warning, "waits for the log");
     EXPECT_THROW(log.Open(home.Path() + "/file/tolvane/tolvane.log"), StorageError);
     log.Write(LogLevel::Error, "goes nowhere");
+    std::map<std::string, std::string> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(home.Path())) {
+        found[entry.path()] = entry.is_regular_file() ? ReadFile(entry.path()) : "not a file";
+    }
+    EXPECT_THAT(found, ElementsAre(Pair(home.Path() + "/file", "the player's")));
 }
 
 }  // namespace
