@@ -18,15 +18,19 @@ Descriptor::~Descriptor() {
     close(descriptor_);
 }
 
+SystemError::SystemError(int code, std::string_view action, const std::string& path)
+    : StorageError(
+          fmt::format("Cannot {} {}: {}", action, path, std::error_code(code, std::generic_category()).message())),
+      code_(code) {}
+
 void ThrowSystemError(std::string_view action, const std::string& path) {
-    const std::error_code error(errno, std::generic_category());
-    throw SystemError(error.value(), fmt::format("Cannot {} {}: {}", action, path, error.message()));
+    throw SystemError(errno, action, path);
 }
 
 void CreateFolder(const std::string& path) {
     std::error_code error;
     std::filesystem::create_directories(path, error);
-    if (error) throw SystemError(error.value(), fmt::format("Cannot create {}: {}", path, error.message()));
+    if (error) throw SystemError(error.value(), "create", path);
 }
 
 }  // namespace engine

@@ -10,7 +10,8 @@ namespace engine {
 /// A call of the system failed, and `Code` is the errno that it gave.
 class SystemError : public StorageError {
 public:
-    SystemError(int code, const std::string& message) : StorageError(message), code_(code) {}
+    /// Says that the system gave `code` when the game tried to `action` the path.
+    SystemError(int code, std::string_view action, const std::string& path);
 
     int Code() const { return code_; }
 

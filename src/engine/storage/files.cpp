@@ -132,8 +132,7 @@ void DiskFiles::Delete(const std::string& name) {
     const std::string path = PathOf(name);
     if (unlink(path.c_str()) != 0 && errno != ENOENT) {
         ThrowIfInTheWay(path);
-        const std::error_code error(errno, std::generic_category());
-        throw Refusal(folder_, SystemError(error.value(), fmt::format("Cannot delete {}: {}", path, error.message())));
+        throw Refusal(folder_, SystemError(errno, "delete", path));
     }
 }
 
