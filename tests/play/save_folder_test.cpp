@@ -8,6 +8,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -114,6 +115,7 @@ struct Home {
     void QuitThroughThePopup() {
         mount.reset();
         sizeLimit.reset();
+        if (mend) std::exchange(mend, nullptr)();
         game.Tap("Quit");
         EXPECT_EQ(game.ExitCode(), 1);
         EXPECT_FALSE(game.IsRunning());
@@ -157,6 +159,8 @@ struct Home {
     PipeWatch pipes;
     std::optional<Mount> mount;
     std::optional<FileSizeLimit> sizeLimit;
+    /// What else the player does about the fault.
+    std::function<void()> mend;
 };
 
 struct Planting {
@@ -237,7 +241,14 @@ TEST_P(SaveFolderTest, WhatIsPlantedBesideASaveCostsNoProgressAndIsNeverWrittenT
     EXPECT_EQ(Gold(), 101);
     EXPECT_EQ(Castle::Instance()->NewGamePlusLevel, 0);
     if (planting.whileRunning) planting.plant(home);
-    const auto secondCopyRuns = [&] { return InstanceLock(home.saves, home.lockCall).Acquired(); };
+    const auto secondCopyRuns = [&] {
+        // One that cannot even claim the folder does not start.
+        try {
+            return InstanceLock(home.saves, home.lockCall).Acquired();
+        } catch (const StorageError&) {
+            return false;
+        }
+    };
     if (planting.secondCopyRefused == Planting::AtOnce) {
         EXPECT_FALSE(secondCopyRuns()) << "a second copy runs on the same saves";
     }
@@ -482,6 +493,21 @@ const Planting plantings[] = {
                 EXPECT_EQ(preferences["UserGUID"].get<std::string>().size(), 36);
                 EXPECT_LT(fs::file_size(home.Saved("fds_0")), 1 << 20);
             },
+    },
+    Planting{
+        .name = "FolderReplacedByAFileWhileTheGameRuns",
+        .plant =
+            [](Home& home) {
+                fs::rename(home.saves, home.outside + "/saves");
+                std::ofstream(home.saves) << "not a folder";
+                home.mend = [&home] {
+                    fs::remove(home.saves);
+                    fs::rename(home.outside + "/saves", home.saves);
+                };
+            },
+        .whileRunning = true,
+        .inTheWay = "",
+        .logsErrors = true,
     },
 };
 

@@ -37,7 +37,12 @@ private:
 /// Throws a SystemError that says what `errno` holds.
 [[noreturn]] void ThrowSystemError(std::string_view action, const std::string& path);
 
-/// Creates the folder and its parents where they are missing. Throws SystemError.
+/// Creates the folder and its parents where they are missing. Throws PathInTheWay where something that is no folder
+/// stands on its path, and SystemError for other failures.
 void CreateFolder(const std::string& path);
+
+/// The nearest of the path and the folders above it that is there but is no folder, which keeps the system from
+/// making or entering a folder there; the path itself when there is none.
+std::string WhatIsInTheWay(const std::string& path);
 
 }  // namespace engine

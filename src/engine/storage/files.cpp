@@ -18,11 +18,12 @@
 namespace engine {
 namespace {
 
-// After an unlink or a rename failed: a folder or a file that the system keeps there is the player's, and no storage
-// space or retry gets past it.
+// After an unlink or a rename failed: a folder or a file that the system keeps there, or a file where one of the
+// folders above it should be, is the player's, and no storage space or retry gets past it.
 void ThrowIfInTheWay(const std::string& path) {
-    if (errno == EISDIR || errno == EPERM || errno == ENOTEMPTY || errno == EEXIST) {
-        throw PathInTheWay(path, std::error_code(errno, std::generic_category()).message());
+    const int error = errno;
+    if (error == EISDIR || error == EPERM || error == ENOTEMPTY || error == EEXIST || error == ENOTDIR) {
+        throw PathInTheWay(WhatIsInTheWay(path), std::error_code(error, std::generic_category()).message());
     }
 }
 
