@@ -22,6 +22,10 @@
 #include "core/saving/persistence.h"
 #include "core/settings/settings_manager.h"
 #include "drive/driver.h"
+#include "drive/tour/guide.h"
+#include "drive/tour/screen_faults.h"
+#include "engine/canvas/scroll_view.h"
+#include "engine/canvas/text.h"
 #include "engine/scene/runtime.h"
 #include "engine/storage/files.h"
 #include "engine/storage/instance_lock.h"
@@ -29,6 +33,7 @@
 #include "support/disk_faults.h"
 #include "support/temporary_folder.h"
 #include "ui/localization/localization.h"
+#include "ui/popups/critical_error_popup.h"
 #include "world/town/castle.h"
 
 namespace tolvane {
@@ -513,6 +518,60 @@ const Planting plantings[] = {
 
 INSTANTIATE_TEST_SUITE_P(Plantings, SaveFolderTest, testing::ValuesIn(plantings),
                          [](const testing::TestParamInfo<Planting>& info) { return std::string(info.param.name); });
+
+/// The folder of saves so deep that some of its files' paths are longer than the system takes: the save's marker, which
+/// the first save deletes, or else the backup, which the start looks for.
+TEST(SaveFolder, APathTooLongIsNamedSoWithItsMiddleLeftOutToFitThePopup) {
+    for (const std::size_t length : {4080, 4088}) {
+        for (const char* language : {"SimplifiedChinese", "English"}) {
+            SCOPED_TRACE(fmt::format("{} characters in {}", length, language));
+            const TemporaryFolder folder;
+            std::string saves = folder.Path();
+            while (saves.size() < length) saves += "/a-folder-name-that-never-seems-to-end";
+            saves.resize(length);
+            if (saves.back() == '/') saves.back() = 'x';
+            fs::create_directories(fs::path(saves).parent_path());
+            DiskFiles disk{saves, DiskFiles::Flush::Skip};
+            InstanceLock lock(saves);
+            ASSERT_TRUE(lock.Acquired());
+            drive::Driver game{disk};
+            game.lock = &lock;
+            game.options.launch.language = language;
+            game.Start();
+            EXPECT_FALSE(Persistence::Instance()->SaveIgnoringCooldown());
+            game.Wait(1);
+
+            const SceneObject* shown = drive::Guide::Shown("CriticalErrorPopup");
+            ASSERT_NE(shown, nullptr);
+            Text& text = *shown->Get<CriticalErrorPopup>()->textComponent;
+            // The path between the text's words begins and ends as the folder's does.
+            const std::string words = text.PlainText(),
+                              around = Localization::Translate("CriticalErrors/PathTooLong", {}, false, {}, true,
+                                                               {{"PATH", "<>"}});
+            const std::size_t before = around.find("<>"), after = around.size() - before - 2;
+            ASSERT_TRUE(words.size() > before + after && words.starts_with(around.substr(0, before)) &&
+                        words.ends_with(around.substr(before + 2)))
+                << words;
+            const std::string path = words.substr(before, words.size() - before - after);
+            const std::size_t cut = path.find("…");
+            ASSERT_NE(cut, path.npos) << path;
+            EXPECT_TRUE(saves.starts_with(path.substr(0, cut)) && saves.ends_with(path.substr(cut + 3))) << path;
+            EXPECT_GT(cut, 20);
+            EXPECT_GT(path.size() - cut, 20);
+
+            for (const Vec2 size : {Vec2{540, 1170}, Vec2{1170, 540}}) {
+                game.Resize(size);
+                const Rect box = text.GetRect().ScreenRect(),
+                           window = text.GetObject().GetInParents<ScrollView>()->GetRect().ScreenRect();
+                EXPECT_TRUE(window.Grown(1).Contains(box.min) && window.Grown(1).Contains(box.max))
+                    << "the text runs out of view at " << size.x << 'x' << size.y;
+                EXPECT_THAT(drive::FindScreenFaults(*shown), IsEmpty()) << size.x << 'x' << size.y;
+            }
+            game.TakeErrors();
+            game.Kill();
+        }
+    }
+}
 
 }  // namespace
 }  // namespace tolvane

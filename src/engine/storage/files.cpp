@@ -35,6 +35,7 @@ WriteRefused::Cause CauseOf(int code) {
         case EPERM:
         case EROFS: return WriteRefused::Cause::NoPermission;
         case EFBIG: return WriteRefused::Cause::TooLarge;
+        case ENAMETOOLONG: return WriteRefused::Cause::PathTooLong;
         default: return WriteRefused::Cause::Other;
     }
 }
@@ -97,6 +98,7 @@ DiskFiles::DiskFiles(std::string folder, Flush flush) : folder_(std::move(folder
 bool DiskFiles::Exists(const std::string& name) {
     const std::string path = PathOf(name);
     if (access(path.c_str(), F_OK) == 0) return true;
+    if (errno == ENAMETOOLONG) throw PathTooLong(folder_, SystemError(errno, "look for", path).what());
     // A save that cannot be looked at must not pass for a missing one, or a new game would take its place.
     if (errno != ENOENT) ThrowSystemError("look for", path);
     return false;
