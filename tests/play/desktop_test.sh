@@ -42,7 +42,7 @@ play() {
 expect_refusal "no display" env -u DISPLAY "$game"
 touch "$scratch/not a folder"
 echo '<fontconfig/>' >"$scratch/no fonts.conf"
-expect_box "Cannot create" env XDG_DATA_HOME="$scratch/not a folder" "$game"
+expect_box "Something is in the way at $scratch/not a folder" env XDG_DATA_HOME="$scratch/not a folder" "$game"
 # The development build prints the logged error as well.
 [ "$build" == development ] || expect_box "No font" env FONTCONFIG_FILE="$scratch/no fonts.conf" "$game"
 

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -21,6 +22,10 @@
 #include "core/saving/persistence.h"
 #include "core/settings/settings_manager.h"
 #include "drive/driver.h"
+#include "drive/tour/guide.h"
+#include "drive/tour/screen_faults.h"
+#include "engine/canvas/scroll_view.h"
+#include "engine/canvas/text.h"
 #include "engine/scene/runtime.h"
 #include "engine/storage/files.h"
 #include "engine/storage/instance_lock.h"
@@ -28,6 +33,7 @@
 #include "support/disk_faults.h"
 #include "support/temporary_folder.h"
 #include "ui/localization/localization.h"
+#include "ui/popups/critical_error_popup.h"
 #include "world/town/castle.h"
 
 namespace tolvane {
@@ -116,6 +122,7 @@ struct Home {
     void QuitThroughThePopup() {
         mount.reset();
         sizeLimit.reset();
+        if (mend) std::exchange(mend, nullptr)();
         game.Tap("Quit");
         EXPECT_EQ(game.ExitCode(), 1);
         EXPECT_FALSE(game.IsRunning());
@@ -161,6 +168,8 @@ struct Home {
     PipeWatch pipes;
     std::optional<Mount> mount;
     std::optional<FileSizeLimit> sizeLimit;
+    /// What else the player does about the fault.
+    std::function<void()> mend;
 };
 
 struct Planting {
@@ -250,7 +259,14 @@ TEST_P(SaveFolderTest, WhatIsPlantedBesideASaveCostsNoProgressAndIsNeverWrittenT
     EXPECT_EQ(Castle::Instance()->NewGamePlusLevel, 0);
     if (planting.whileRunning) planting.plant(home);
     const auto putThere = planting.replaced ? Contents(home.saves) : std::map<std::string, std::string>();
-    const auto secondCopyRuns = [&] { return InstanceLock(home.saves, home.lockCall).Acquired(); };
+    const auto secondCopyRuns = [&] {
+        // One that cannot even claim the folder does not start.
+        try {
+            return InstanceLock(home.saves, home.lockCall).Acquired();
+        } catch (const StorageError&) {
+            return false;
+        }
+    };
     if (planting.secondCopyRefused == Planting::AtOnce) {
         EXPECT_FALSE(secondCopyRuns()) << "a second copy runs on the same saves";
     }
@@ -509,6 +525,21 @@ const Planting plantings[] = {
                 EXPECT_LT(fs::file_size(home.Saved("fds_0")), 1 << 20);
             },
     },
+    Planting{
+        .name = "FolderReplacedByAFileWhileTheGameRuns",
+        .plant =
+            [](Home& home) {
+                fs::rename(home.saves, home.outside + "/saves");
+                std::ofstream(home.saves) << "not a folder";
+                home.mend = [&home] {
+                    fs::remove(home.saves);
+                    fs::rename(home.outside + "/saves", home.saves);
+                };
+            },
+        .whileRunning = true,
+        .inTheWay = "",
+        .logsErrors = true,
+    },
 };
 
 /// The game's folder moved away, and another game put at the path: the one that `put` leaves at `game`.
@@ -554,6 +585,60 @@ INSTANTIATE_TEST_SUITE_P(Replacements, SaveFolderTest, testing::ValuesIn(replace
 
 INSTANTIATE_TEST_SUITE_P(Plantings, SaveFolderTest, testing::ValuesIn(plantings),
                          [](const testing::TestParamInfo<Planting>& info) { return std::string(info.param.name); });
+
+/// The folder of saves so deep that some of its files' paths are longer than the system takes: the save's marker, which
+/// the first save deletes, or else the backup, which the start looks for.
+TEST(SaveFolder, APathTooLongIsNamedSoWithItsMiddleLeftOutToFitThePopup) {
+    for (const std::size_t length : {4080, 4088}) {
+        for (const char* language : {"SimplifiedChinese", "English"}) {
+            SCOPED_TRACE(fmt::format("{} characters in {}", length, language));
+            const TemporaryFolder folder;
+            std::string saves = folder.Path();
+            while (saves.size() < length) saves += "/a-folder-name-that-never-seems-to-end";
+            saves.resize(length);
+            if (saves.back() == '/') saves.back() = 'x';
+            fs::create_directories(fs::path(saves).parent_path());
+            DiskFiles disk{saves, DiskFiles::Flush::Skip};
+            InstanceLock lock(saves);
+            ASSERT_TRUE(lock.Acquired());
+            drive::Driver game{disk};
+            game.lock = &lock;
+            game.options.launch.language = language;
+            game.Start();
+            EXPECT_FALSE(Persistence::Instance()->SaveIgnoringCooldown());
+            game.Wait(1);
+
+            const SceneObject* shown = drive::Guide::Shown("CriticalErrorPopup");
+            ASSERT_NE(shown, nullptr);
+            Text& text = *shown->Get<CriticalErrorPopup>()->textComponent;
+            // The path between the text's words begins and ends as the folder's does.
+            const std::string words = text.PlainText(),
+                              around = Localization::Translate("CriticalErrors/PathTooLong", {}, false, {}, true,
+                                                               {{"PATH", "<>"}});
+            const std::size_t before = around.find("<>"), after = around.size() - before - 2;
+            ASSERT_TRUE(words.size() > before + after && words.starts_with(around.substr(0, before)) &&
+                        words.ends_with(around.substr(before + 2)))
+                << words;
+            const std::string path = words.substr(before, words.size() - before - after);
+            const std::size_t cut = path.find("…");
+            ASSERT_NE(cut, path.npos) << path;
+            EXPECT_TRUE(saves.starts_with(path.substr(0, cut)) && saves.ends_with(path.substr(cut + 3))) << path;
+            EXPECT_GT(cut, 20);
+            EXPECT_GT(path.size() - cut, 20);
+
+            for (const Vec2 size : {Vec2{540, 1170}, Vec2{1170, 540}}) {
+                game.Resize(size);
+                const Rect box = text.GetRect().ScreenRect(),
+                           window = text.GetObject().GetInParents<ScrollView>()->GetRect().ScreenRect();
+                EXPECT_TRUE(window.Grown(1).Contains(box.min) && window.Grown(1).Contains(box.max))
+                    << "the text runs out of view at " << size.x << 'x' << size.y;
+                EXPECT_THAT(drive::FindScreenFaults(*shown), IsEmpty()) << size.x << 'x' << size.y;
+            }
+            game.TakeErrors();
+            game.Kill();
+        }
+    }
+}
 
 }  // namespace
 }  // namespace tolvane

@@ -37,16 +37,18 @@ std::string SavingErrorText(const std::exception_ptr& cause) {
     try {
         if (cause) std::rethrow_exception(cause);
     } catch (const PathInTheWay& blocked) {
-        return Localization::Translate("CriticalErrors/SavingBlocked", {{"PATH", blocked.Path()}});
+        return Localization::Translate("CriticalErrors/SavingBlocked", {{"PATH", ShortenedPath(blocked.Path())}});
     } catch (const WriteRefused& refused) {
-        const Localization::Parameters folder{{"PATH", refused.Folder()}};
+        const std::string path = ShortenedPath(refused.Folder());
+        const Localization::Parameters folder{{"PATH", path}};
         switch (refused.GetCause()) {
             case Cause::NoSpace: return Localization::Translate("CriticalErrors/SavingNoSpace", folder);
             case Cause::NoPermission: return Localization::Translate("CriticalErrors/SavingNoPermission", folder);
             case Cause::TooLarge: return Localization::Translate("CriticalErrors/SavingTooLarge", folder);
+            case Cause::PathTooLong: return Localization::Translate("CriticalErrors/PathTooLong", folder);
             case Cause::Other:
                 return Localization::Translate("CriticalErrors/SavingFailed",
-                                               {{"PATH", refused.Folder()}, {"REASON", refused.Reason()}});
+                                               {{"PATH", path}, {"REASON", refused.Reason()}});
         }
     } catch (const std::exception&) {
         // The system gave no cause, or none that the player could see to.
@@ -166,7 +168,7 @@ bool Persistence::HoldsTheFolder() {
     state_ = SaveState::Failed;
     saveFailed_ = true;
     ShowCriticalErrorText(Localization::Translate(taken ? "CriticalErrors/AnotherCopy" : "CriticalErrors/SavesReplaced",
-                                                  {{"PATH", folder}}));
+                                                  {{"PATH", ShortenedPath(folder)}}));
     return false;
 }
 

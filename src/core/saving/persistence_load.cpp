@@ -34,11 +34,14 @@ void RequireItsLevel(const SaveSettings& settings) {
     if (saved != level) throw StorageError(fmt::format("The save of level {} holds a game of level {}", level, saved));
 }
 
-// Whole paths, one a line, of the files that were tried: the player is to know what to move away.
+// Paths, one a line, of the files that were tried: the player is to know what to move away. Throws PathTooLong where
+// the files cannot even be looked for.
 std::string FilesToLoad() {
     const int level = [] {
         try {
             return LevelToLoad();
+        } catch (const PathTooLong&) {
+            throw;
         } catch (const StorageError&) {
             return 0;
         }
@@ -47,15 +50,25 @@ std::string FilesToLoad() {
     const auto mayExist = [](const std::string& name) {
         try {
             return Service<SaveStore>().FileExists(name);
+        } catch (const PathTooLong&) {
+            throw;
         } catch (const StorageError&) {
             return true;
         }
     };
     std::vector<std::string> paths;
     for (const std::string& name : {Persistence::MakeFileName(level), Persistence::MakeBackupFileName(level)}) {
-        if (mayExist(name)) paths.push_back(Service<Files>().PathOf(name));
+        if (mayExist(name)) paths.push_back(ShortenedPath(Service<Files>().PathOf(name)));
     }
     return fmt::format("{}", fmt::join(paths, "\n"));
+}
+
+std::string LoadingErrorText() {
+    try {
+        return Localization::Translate("CriticalErrors/Loading", {{"FILES", FilesToLoad()}});
+    } catch (const PathTooLong& tooLong) {
+        return Localization::Translate("CriticalErrors/PathTooLong", {{"PATH", ShortenedPath(tooLong.Folder())}});
+    }
 }
 
 }  // namespace
@@ -69,7 +82,7 @@ void Persistence::SetLoadFailed() {
     state_ = SaveState::Failed;
     // Without its tables the game cannot read a good file either, and the player has been told the real cause.
     if (!writingForbidden_) {
-        ShowCriticalErrorText(Localization::Translate("CriticalErrors/Loading", {{"FILES", FilesToLoad()}}));
+        ShowCriticalErrorText(LoadingErrorText());
     }
 }
 

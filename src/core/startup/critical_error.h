@@ -14,5 +14,7 @@ void ShowCriticalError(std::string_view term);
 void ShowCriticalErrorText(const std::string& text);
 /// Whether this process has put such a popup in front of the player.
 bool CriticalErrorShown();
+/// The path as these popups name it: one too long for them keeps its ends around an ellipsis.
+std::string ShortenedPath(std::string_view path);
 
 }  // namespace tolvane

@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
@@ -18,15 +19,33 @@ Descriptor::~Descriptor() {
     close(descriptor_);
 }
 
+SystemError::SystemError(int code, std::string_view action, const std::string& path)
+    : StorageError(
+          fmt::format("Cannot {} {}: {}", action, path, std::error_code(code, std::generic_category()).message())),
+      code_(code) {}
+
 void ThrowSystemError(std::string_view action, const std::string& path) {
-    const std::error_code error(errno, std::generic_category());
-    throw SystemError(error.value(), fmt::format("Cannot {} {}: {}", action, path, error.message()));
+    throw SystemError(errno, action, path);
 }
 
 void CreateFolder(const std::string& path) {
     std::error_code error;
     std::filesystem::create_directories(path, error);
-    if (error) throw SystemError(error.value(), fmt::format("Cannot create {}: {}", path, error.message()));
+    // A file, or a link to anything but a folder, where a folder is to be made or entered.
+    if (error == std::errc::not_a_directory || error == std::errc::file_exists) {
+        throw PathInTheWay(WhatIsInTheWay(path), error.message());
+    }
+    if (error) throw SystemError(error.value(), "create", path);
+}
+
+std::string WhatIsInTheWay(const std::string& path) {
+    for (std::filesystem::path at = path; at.has_relative_path(); at = at.parent_path()) {
+        struct stat status {};
+        if (lstat(at.c_str(), &status) != 0) continue;
+        if (stat(at.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) break;
+        return at;
+    }
+    return path;
 }
 
 }  // namespace engine

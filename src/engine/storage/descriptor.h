@@ -10,7 +10,8 @@ namespace engine {
 /// A call of the system failed, and `Code` is the errno that it gave.
 class SystemError : public StorageError {
 public:
-    SystemError(int code, const std::string& message) : StorageError(message), code_(code) {}
+    /// Says that the system gave `code` when the game tried to `action` the path.
+    SystemError(int code, std::string_view action, const std::string& path);
 
     int Code() const { return code_; }
 
@@ -36,7 +37,12 @@ private:
 /// Throws a SystemError that says what `errno` holds.
 [[noreturn]] void ThrowSystemError(std::string_view action, const std::string& path);
 
-/// Creates the folder and its parents where they are missing. Throws SystemError.
+/// Creates the folder and its parents where they are missing. Throws PathInTheWay where something that is no folder
+/// stands on its path, and SystemError for other failures.
 void CreateFolder(const std::string& path);
+
+/// The nearest of the path and the folders above it that is there but is no folder, which keeps the system from
+/// making or entering a folder there; the path itself when there is none.
+std::string WhatIsInTheWay(const std::string& path);
 
 }  // namespace engine

@@ -18,11 +18,12 @@
 namespace engine {
 namespace {
 
-// After an unlink or a rename failed: a folder or a file that the system keeps there is the player's, and no storage
-// space or retry gets past it.
+// After an unlink or a rename failed: a folder or a file that the system keeps there, or a file where one of the
+// folders above it should be, is the player's, and no storage space or retry gets past it.
 void ThrowIfInTheWay(const std::string& path) {
-    if (errno == EISDIR || errno == EPERM || errno == ENOTEMPTY || errno == EEXIST) {
-        throw PathInTheWay(path, std::error_code(errno, std::generic_category()).message());
+    const int error = errno;
+    if (error == EISDIR || error == EPERM || error == ENOTEMPTY || error == EEXIST || error == ENOTDIR) {
+        throw PathInTheWay(WhatIsInTheWay(path), std::error_code(error, std::generic_category()).message());
     }
 }
 
@@ -34,6 +35,7 @@ WriteRefused::Cause CauseOf(int code) {
         case EPERM:
         case EROFS: return WriteRefused::Cause::NoPermission;
         case EFBIG: return WriteRefused::Cause::TooLarge;
+        case ENAMETOOLONG: return WriteRefused::Cause::PathTooLong;
         default: return WriteRefused::Cause::Other;
     }
 }
@@ -96,6 +98,7 @@ DiskFiles::DiskFiles(std::string folder, Flush flush) : folder_(std::move(folder
 bool DiskFiles::Exists(const std::string& name) {
     const std::string path = PathOf(name);
     if (access(path.c_str(), F_OK) == 0) return true;
+    if (errno == ENAMETOOLONG) throw PathTooLong(folder_, SystemError(errno, "look for", path).what());
     // A save that cannot be looked at must not pass for a missing one, or a new game would take its place.
     if (errno != ENOENT) ThrowSystemError("look for", path);
     return false;
@@ -132,8 +135,7 @@ void DiskFiles::Delete(const std::string& name) {
     const std::string path = PathOf(name);
     if (unlink(path.c_str()) != 0 && errno != ENOENT) {
         ThrowIfInTheWay(path);
-        const std::error_code error(errno, std::generic_category());
-        throw Refusal(folder_, SystemError(error.value(), fmt::format("Cannot delete {}: {}", path, error.message())));
+        throw Refusal(folder_, SystemError(errno, "delete", path));
     }
 }
 

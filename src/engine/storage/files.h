@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace engine {
 
@@ -27,10 +28,22 @@ private:
     std::string path_;
 };
 
+/// A file could not be looked at, as its path is longer than the system takes.
+class PathTooLong : public StorageError {
+public:
+    PathTooLong(std::string folder, const std::string& message) : StorageError(message), folder_(std::move(folder)) {}
+
+    /// The folder of the file, as a whole path.
+    const std::string& Folder() const { return folder_; }
+
+private:
+    std::string folder_;
+};
+
 /// A file could not be written, for a cause that the system gave and that the player can see to.
 class WriteRefused : public StorageError {
 public:
-    enum class Cause { NoSpace, NoPermission, TooLarge, Other };
+    enum class Cause { NoSpace, NoPermission, TooLarge, PathTooLong, Other };
 
     /// `reason` is the system's own words for the cause, and `message` says what was being done.
     WriteRefused(std::string folder, Cause cause, std::string reason, const std::string& message);

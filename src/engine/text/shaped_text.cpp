@@ -27,13 +27,19 @@ bool IsIdeographic(char32_t letter) {
            (letter >= 0xff00 && letter <= 0xffef) || letter >= 0x20000;
 }
 
-bool CanBreakBetween(const RichText::Character& before, const RichText::Character& after) {
+bool IsLatinLetter(char32_t letter) {
+    return (letter >= U'a' && letter <= U'z') || (letter >= U'A' && letter <= U'Z');
+}
+
+bool CanBreakBetween(std::u32string_view letters, std::size_t at) {
     constexpr std::u32string_view Closing = U"，。、；：？！）】》」』”’…—·％,.;:?!)]% ";
     constexpr std::u32string_view Opening = U"（【《「『“‘([";
-    if (Closing.find(after.letter) != Closing.npos || Opening.find(before.letter) != Opening.npos) return false;
-    // After a slash as in a path, but not in a fraction.
-    const bool afterSlash = before.letter == U'/' && !(after.letter >= U'0' && after.letter <= U'9');
-    return before.letter == U' ' || afterSlash || IsIdeographic(before.letter) || IsIdeographic(after.letter);
+    const char32_t before = letters[at - 1], after = letters[at];
+    if (Closing.find(after) != Closing.npos || Opening.find(before) != Opening.npos) return false;
+    // After a slash as in a path, but not in a fraction; after a hyphen in a word, but not in a number.
+    const bool afterSlash = before == U'/' && !(after >= U'0' && after <= U'9');
+    const bool afterHyphen = before == U'-' && at >= 2 && IsLatinLetter(letters[at - 2]) && IsLatinLetter(after);
+    return before == U' ' || afterSlash || afterHyphen || IsIdeographic(before) || IsIdeographic(after);
 }
 
 /// Whether a break before this Chinese character would leave it alone on the last line of its paragraph.
@@ -104,9 +110,8 @@ void ShapedText::Shape(bool rightToLeft) {
     }
     for (std::size_t i = 1; i < pieces_.size(); ++i) {
         const int at = pieces_[i].character;
-        pieces_[i].canBreakBefore = at > pieces_[i - 1].character &&
-                                    CanBreakBetween(characters[at - 1], characters[at]) &&
-                                    !WouldStandAlone(letters, at);
+        pieces_[i].canBreakBefore =
+            at > pieces_[i - 1].character && CanBreakBetween(letters, at) && !WouldStandAlone(letters, at);
     }
 }
 

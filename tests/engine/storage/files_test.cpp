@@ -98,6 +98,42 @@ TEST(DiskFiles, ARefusedWriteNamesTheCauseAndTheFolderAndLeavesTheOldFile) {
     }
 }
 
+TEST(DiskFiles, WhatIsNoFolderOnTheFoldersPathIsNamedAsInTheWay) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* name;
+        /// Under the home, which keeps the files in data/saves.
+        const char* inTheWay;
+        bool link;
+    } cases[] = {
+        {"FileAtTheFolder", "data/saves", false},
+        {"FileAtAFolderAbove", "data", false},
+        {"BrokenLinkAtTheFolder", "data/saves", true},
+    };
+    for (const auto& [name, at, link] : cases) {
+        SCOPED_TRACE(name);
+        const TemporaryFolder home;
+        const fs::path inTheWay = fs::path(home.Path()) / at;
+        fs::create_directories(inTheWay.parent_path());
+        link ? fs::create_symlink(home.Path() + "/nowhere", inTheWay) : void(std::ofstream(inTheWay));
+        DiskFiles files(home.Path() + "/data/saves");
+        const auto expectInTheWay = [&](const std::function<void()>& operation) {
+            try {
+                operation();
+                ADD_FAILURE() << "it went through";
+            } catch (const PathInTheWay& blocked) {
+                EXPECT_EQ(blocked.Path(), inTheWay);
+            } catch (const StorageError& error) {
+                ADD_FAILURE() << error.what();
+            }
+        };
+        expectInTheWay([&] { files.Write("save", "new"); });
+        // A broken link holds no file to delete.
+        if (!link) expectInTheWay([&] { files.Delete("save"); });
+        EXPECT_TRUE(link ? fs::is_symlink(inTheWay) : fs::is_regular_file(inTheWay));
+    }
+}
+
 TEST(DiskFiles, ReadsOnlyRegularFilesOfASaneSize) {
     const TemporaryFolder home;
     DiskFiles files(home.Path());

@@ -56,13 +56,15 @@ TEST(RichText, ASpriteIsNamedByItsAssetAndANameOrAnIndex) {
     EXPECT_FALSE(ShapedText(RichText::Parse(R"(<sprite="Stats" name="HP">)", 20), false).LacksGlyph());
 }
 
-TEST(ShapedText, BreaksBetweenWordsChineseCharactersAndTheFoldersOfAPathButNotBeforePunctuation) {
+TEST(ShapedText, BreaksBetweenWordsChineseCharactersAndThePartsOfAPathButNotBeforePunctuation) {
     EXPECT_THAT(Lines("one two three\n\nfour", 45), ElementsAre("one two", "three", "", "four"));
     EXPECT_THAT(Lines("夺回瞭望塔", 30), ElementsAre("夺回瞭", "望塔"));
     EXPECT_THAT(Lines("瞭望塔，出发", 30), ElementsAre("瞭望", "塔，", "出发"));
     EXPECT_THAT(Lines("ab", 0), ElementsAre("a", "b"));
     EXPECT_THAT(Lines("/home/saves/fds_1", 40), ElementsAre("/home/", "saves/", "fds_1"));
     EXPECT_THAT(Lines("3/4 won", 25), ElementsAre("3/4", "won"));
+    EXPECT_THAT(Lines("/never-seems-to-end/", 40), ElementsAre("/never-", "seems-", "to-end/"));
+    EXPECT_THAT(Lines("lost -5 at x-5", 25), ElementsAre("lost", "-5 at", "x-5"));
 }
 
 TEST(ShapedText, RightToLeftRunsAreReversedAroundTheirNumbers) {
