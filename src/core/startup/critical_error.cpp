@@ -1,7 +1,6 @@
 #include "core/startup/critical_error.h"
 
 #include "core/foundation/prefab_manager.h"
-#include "engine/scene/process_wide.h"
 #include "ui/hud/hud.h"
 #include "ui/localization/localization.h"
 #include "ui/popups/critical_error_popup.h"
@@ -9,7 +8,8 @@
 namespace tolvane {
 namespace {
 
-ProcessWide<bool> shown{false};
+/// Not a ProcessWide: the program asks once its Runtime has ended.
+bool shown = false;
 
 }  // namespace
 
