@@ -10,6 +10,7 @@
 #include "core/foundation/globals.h"
 #include "core/saving/save_folder.h"
 #include "core/startup/critical_error.h"
+#include "core/startup/failure_box.h"
 #include "engine/audio/mixer.h"
 #include "engine/log.h"
 #include "engine/platform/desktop_loop.h"
@@ -33,8 +34,6 @@ namespace {
 
 /// The shipped game's log, which its log listener writes.
 LogFile gameLog;
-/// Whether the game's own popup has told the player why it ends.
-bool playerTold = false;
 
 /// The game starts without it.
 void KeepLog() {
@@ -50,7 +49,7 @@ void KeepLog() {
 /// leaves behind, which must not wait on a box.
 void SayWhy(const std::string& reason) {
     std::fprintf(stderr, "tolvane: %s\n", reason.c_str());
-    if (!playerTold) ShowErrorBox("Tolvane", reason);
+    if (!CriticalErrorShown()) ShowErrorBox("Tolvane", FailureBoxText(reason));
 }
 
 /// The picture that the desktop shows with the game's notifications, as a whole path, since the desktop does not
@@ -101,7 +100,6 @@ int Play() {
     DesktopLoop loop(window, [&](double) { clock = SimulatedClock(system.UtcNow(), system.UtcOffset()); });
     Launch();
     const int exitCode = loop.Run();
-    playerTold = CriticalErrorShown();
     SaveFolder::SavePreferences(preferences, &lock);
     return exitCode;
 }

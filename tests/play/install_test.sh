@@ -4,16 +4,18 @@
 # shellcheck source=tests/play/real_program.sh
 source "$(dirname "$0")/real_program.sh"
 cmake=$1 build=$2 kind=$3
-prefix="$scratch/moved here"
+# As long as a player's may be, which the boxes must fit on the screen.
+prefix="$scratch/moved here, to a folder with a rather long name/and into another one, as a player might"
 game=$prefix/bin/tolvane
 
 # expect_missed FILE [logged]: without that installed file the game must fail and name it, not turn to the source
-# tree's. The development build shows no box for what it has only logged.
+# tree's, and a signal ends its box. The development build shows no box for what it has only logged.
 expect_missed() {
     local file=$prefix/share/tolvane/$1 said
     mv "$file" "$scratch/taken" || fail "$1 is not installed"
     if [[ $kind == shipped || $# == 1 ]]; then
         expect_box "$prefix" "$game"
+        expect_signal_ends_box "$game"
     else
         said=$(timeout 60 "$game" 2>&1)
         [[ $? == 1 && $said == *"$prefix"* ]] || fail "without $1 the game said: $said"
@@ -22,6 +24,7 @@ expect_missed() {
 }
 
 "$cmake" --install "$build" --prefix "$scratch/first" >/dev/null || fail "the installation failed"
+mkdir -p "$(dirname "$prefix")"
 mv "$scratch/first" "$prefix"
 cd / || exit
 

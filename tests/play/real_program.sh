@@ -35,22 +35,58 @@ boxes() {
     xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "Tolvane": () .*/\1/p'
 }
 
+# first_box PID: the first box on the screen, once there is one, or nothing once that process has ended.
+first_box() {
+    local box
+    for _ in {1..300}; do
+        box=$(boxes | head -n 1)
+        [ -n "$box" ] || ! kill -0 "$1" 2>/dev/null && break
+        sleep 0.1
+    done
+    echo "$box"
+}
+
+# width WINDOW: in pixels.
+width() {
+    xwininfo "$@" | sed -n 's/^ *Width: //p'
+}
+
 # expect_box WORDS COMMAND...: the command must fail with one line that has those words, and show it in a box of its
-# own until that is closed.
+# own until that is closed, no wider than the screen.
 expect_box() {
     local words=$1 failing box said code=0
     shift
     timeout -k 5 60 "$@" 2>"$scratch/said" &
     failing=$!
-    for _ in {1..300}; do
-        box=$(boxes | head -n 1)
-        [ -n "$box" ] || ! kill -0 $failing 2>/dev/null && break
-        sleep 0.1
-    done
+    box=$(first_box $failing)
     [ -n "$box" ] || fail "'$*' showed no box: $(<"$scratch/said")"
+    (($(width -id "$box") <= $(width -root))) || fail "'$*' showed a box wider than the screen: $(<"$scratch/said")"
     xdotool key --window "$box" Return
     wait $failing || code=$?
     said=$(<"$scratch/said")
     ((code == 1)) || fail "'$*' ended with code $code once its box was closed"
     [[ $said == *"$words"* && $said != *$'\n'* ]] || fail "'$*' said: $said"
+}
+
+# expect_signal_ends_box COMMAND...: the command must show a box, and a signal must end it at once, box and all, as at
+# a logout.
+expect_signal_ends_box() {
+    local code=0
+    "$@" 2>/dev/null &
+    pid=$!
+    [ -n "$(first_box $pid)" ] || fail "'$*' showed no box"
+    kill -TERM $pid
+    for _ in {1..50}; do
+        kill -0 $pid 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 $pid 2>/dev/null && fail "'$*' was still running 5 s after a signal"
+    wait $pid || code=$?
+    pid=
+    ((code == 1 || code == 143)) || fail "'$*' ended with code $code on a signal"
+    for _ in {1..50}; do
+        [ -z "$(boxes)" ] && return
+        sleep 0.1
+    done
+    fail "'$*' left its box on the screen after a signal"
 }

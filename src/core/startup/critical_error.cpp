@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "core/foundation/prefab_manager.h"
-#include "engine/scene/process_wide.h"
 #include "ui/hud/hud.h"
 #include "ui/localization/localization.h"
 #include "ui/popups/critical_error_popup.h"
@@ -11,7 +10,8 @@
 namespace tolvane {
 namespace {
 
-ProcessWide<bool> shown{false};
+/// Not a ProcessWide: the program asks once its Runtime has ended.
+bool shown = false;
 
 /// Of a byte of UTF-8, in the columns of a Latin letter. A character of three or four bytes, as a Chinese one is, is as
 /// wide as two; the bytes that follow the first have none.

@@ -1,6 +1,7 @@
 #include "engine/platform/desktop_loop.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <csignal>
 #include <ctime>
@@ -27,6 +28,27 @@ constexpr int MinimisedPollMilliseconds = 1000;
 
 std::atomic<bool> signalled = false;
 
+/// Turns the signals that end a program into a flag for the loop, and back into what they were once the loop is done.
+class Caught {
+public:
+    Caught() {
+        struct sigaction raise {};
+        raise.sa_handler = [](int) { signalled = true; };
+        sigemptyset(&raise.sa_mask);
+        // As std::signal has it, a call that the signal interrupts goes on.
+        raise.sa_flags = SA_RESTART;
+        for (std::size_t i = 0; i < Signals.size(); ++i) sigaction(Signals[i], &raise, &former_[i]);
+    }
+    Caught(const Caught&) = delete;
+    ~Caught() {
+        for (std::size_t i = 0; i < Signals.size(); ++i) sigaction(Signals[i], &former_[i], nullptr);
+    }
+
+private:
+    static constexpr std::array Signals{SIGINT, SIGTERM, SIGHUP};
+    std::array<struct sigaction, Signals.size()> former_{};
+};
+
 double SecondsSinceBoot() {
     timespec now{};
     clock_gettime(CLOCK_BOOTTIME, &now);
@@ -44,7 +66,8 @@ DesktopLoop::DesktopLoop(Window& window, std::function<void(double)> advanceCloc
 }
 
 int DesktopLoop::Run() {
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { signalled = true; });
+    // Only while the loop runs, so that a box which the program shows afterwards ends on a signal.
+    const Caught caught;
     Runtime& runtime = Runtime::Get();
     // A signal, as at a shutdown, does not wait for the player.
     bool canWait = true;

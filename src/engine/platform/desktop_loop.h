@@ -22,7 +22,7 @@ public:
     /// A longer gap between two turns was a system sleep, or as good as one.
     double longestFrameSeconds = 5;
 
-    /// Takes turns until the game quits, and returns its exit code.
+    /// Takes turns until the game quits, and returns its exit code. Only meanwhile is a signal an orderly quit.
     int Run();
     /// Takes the desktop's events and, unless the window is minimised, plays one frame.
     void Turn();

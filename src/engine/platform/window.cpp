@@ -1,12 +1,17 @@
 #include "engine/platform/window.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <span>
 #include <stdexcept>
 
 #include <SDL.h>
+#include <pthread.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 #include "engine/log.h"
 #include "engine/render/atlas.h"
@@ -19,6 +24,19 @@ constexpr int SmallestSide = 320;
 
 [[noreturn]] void ThrowNoDisplay(const std::string& reason) {
     throw std::runtime_error("Cannot open a window: " + reason);
+}
+
+/// The program that shows a box, while it does. SDL shows the box from a child process of its own.
+std::atomic<pid_t> showingBox = 0;
+
+/// In every child process: one that shows a box ends with the program, and the box with it, rather than stay on the
+/// screen, as a signal would leave it.
+void EndWithBoxShower() {
+    const pid_t parent = showingBox;
+    if (!parent) return;
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    // The program may have ended before that.
+    if (getppid() != parent) _exit(1);
 }
 
 bool IsSet(const char* variable) {
@@ -330,7 +348,10 @@ float OffRowCentres(float y) {
 }
 
 void ShowErrorBox(const std::string& title, const std::string& text) {
+    [[maybe_unused]] static const int watched = pthread_atfork(nullptr, nullptr, EndWithBoxShower);
+    showingBox = getpid();
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+    showingBox = 0;
 }
 
 }  // namespace engine

@@ -91,8 +91,9 @@ inline constexpr float CornerStep = 1.0f / 256;
 /// draws such an edge as if it were there, so a frame drawn straight onto it is as it was.
 float OffRowCentres(float y);
 
-/// Shows a line in a box of its own, for what the player must see when there is no window: it needs none, and returns
-/// once the box is closed. Without a desktop to show it on, it does nothing.
+/// Shows a text in a box of its own, for what the player must see when there is no window: it needs none, and returns
+/// once the box is closed. The box breaks no line, and ends with the program, as on a signal. Without a desktop to
+/// show it on, it does nothing.
 void ShowErrorBox(const std::string& title, const std::string& text);
 
 }  // namespace engine
