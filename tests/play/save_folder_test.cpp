@@ -32,6 +32,7 @@
 #include "engine/storage/save_store.h"
 #include "support/disk_faults.h"
 #include "support/temporary_folder.h"
+#include "ui/hud/hud.h"
 #include "ui/localization/localization.h"
 #include "ui/popups/critical_error_popup.h"
 #include "world/town/castle.h"
@@ -273,6 +274,13 @@ TEST_P(SaveFolderTest, WhatIsPlantedBesideASaveCostsNoProgressAndIsNeverWrittenT
 
     Earn(10);
     SettingsManager::SetSetting(VolumeKey, -2.f);
+    if (planting.anotherCopy || planting.replaced) {
+        // The settings view writes the preferences as it closes, which must leave another copy's or game's alone.
+        HUD::Instance()->ToggleSettingsButton(true);
+        home.game.Wait(1);
+        home.game.Tap("Settings");
+        home.game.Back();
+    }
     if (planting.minimises) Runtime::Get().SetPaused(true);
     const bool saved = planting.closes ? home.Close() : Save();
     // The player brings the window back.

@@ -7,6 +7,7 @@
 
 #include "core/foundation/debug_log.h"
 #include "core/foundation/guid.h"
+#include "core/saving/save_folder.h"
 #include "engine/audio/mixer.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/services.h"
@@ -89,7 +90,12 @@ void SetSetting(std::string_view key, bool value) {
 }
 
 void SaveSettings() {
-    Store().Save();
+    try {
+        SaveFolder::SavePreferences(Store(), providedService<InstanceLock>);
+    } catch (const StorageError& error) {
+        // The next save tells the player, if the trouble is one for it too.
+        DebugLog::Warning(fmt::format("The preferences were not saved. {}", error.what()));
+    }
 }
 
 std::string GetUserGuid() {

@@ -35,7 +35,7 @@ void SetSetting(std::string_view key, const char* value);
 void SetSetting(std::string_view key, int value);
 void SetSetting(std::string_view key, float value);
 void SetSetting(std::string_view key, bool value);
-/// Writes the preferences to storage.
+/// Writes the preferences to storage, unless the folder of saves has become another copy's or another game's.
 void SaveSettings();
 
 /// Identifies this installation; made on first use.
