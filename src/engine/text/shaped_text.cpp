@@ -36,8 +36,9 @@ bool CanBreakBetween(std::u32string_view letters, std::size_t at) {
     constexpr std::u32string_view Opening = U"（【《「『“‘([";
     const char32_t before = letters[at - 1], after = letters[at];
     if (Closing.find(after) != Closing.npos || Opening.find(before) != Opening.npos) return false;
-    // After a slash as in a path, but not in a fraction; after a hyphen in a word, but not in a number.
-    const bool afterSlash = before == U'/' && !(after >= U'0' && after <= U'9');
+    // After a slash as in a path, but not in a fraction nor at the path's start; after a hyphen in a word, but not in a
+    // number.
+    const bool afterSlash = before == U'/' && at >= 2 && letters[at - 2] != U' ' && !(after >= U'0' && after <= U'9');
     const bool afterHyphen = before == U'-' && at >= 2 && IsLatinLetter(letters[at - 2]) && IsLatinLetter(after);
     return before == U' ' || afterSlash || afterHyphen || IsIdeographic(before) || IsIdeographic(after);
 }

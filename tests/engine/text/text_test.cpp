@@ -63,6 +63,8 @@ TEST(ShapedText, BreaksBetweenWordsChineseCharactersAndThePartsOfAPathButNotBefo
     EXPECT_THAT(Lines("ab", 0), ElementsAre("a", "b"));
     EXPECT_THAT(Lines("/home/saves/fds_1", 40), ElementsAre("/home/", "saves/", "fds_1"));
     EXPECT_THAT(Lines("3/4 won", 25), ElementsAre("3/4", "won"));
+    // A path's first slash stays with it.
+    EXPECT_THAT(Lines("in /home/saves", 40), ElementsAre("in", "/home/", "saves"));
     EXPECT_THAT(Lines("/never-seems-to-end/", 40), ElementsAre("/never-", "seems-", "to-end/"));
     EXPECT_THAT(Lines("lost -5 at x-5", 25), ElementsAre("lost", "-5 at", "x-5"));
 }
