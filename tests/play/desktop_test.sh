@@ -39,10 +39,34 @@ play() {
     quit_game
 }
 
+# expect_drawn_box COMMAND...: the command must show its box with the fonts of the game's texts, not as the desktop's
+# plain box, whose fonts turn the Chinese into other letters. Its first line, the Chinese one, lies under a margin of
+# 24 pixels and must have letters along most of its length.
+expect_drawn_box() {
+    local box columns=0
+    "$@" 2>/dev/null &
+    pid=$!
+    box=$(first_box $pid)
+    [ -n "$box" ] || fail "'$*' showed no box"
+    [[ $(xprop -id "$box" WM_CLASS) == *'"error-box", "error-box"' ]] || fail "'$*' showed the desktop's plain box"
+    # The box may not have been drawn yet.
+    for _ in {1..50}; do
+        columns=$(import -window "$box" png:- 2>/dev/null | convert png:- -crop x21+0+24 +repage -colorspace gray \
+            -threshold 50% -scale 'x1!' -threshold 1% -format '%[fx:round(mean*w)]' info: 2>/dev/null)
+        ((${columns:-0} >= 200)) && break
+        sleep 0.1
+    done
+    ((${columns:-0} >= 200)) || fail "'$*' showed a box with letters in only ${columns:-0} columns of its first line"
+    xdotool key --window "$box" Return
+    wait_for_game
+    ((code == 1)) || fail "'$*' ended with code $code once its box was closed"
+}
+
 expect_refusal "no display" env -u DISPLAY "$game"
 touch "$scratch/not a folder"
 echo '<fontconfig/>' >"$scratch/no fonts.conf"
 expect_box "Something is in the way at $scratch/not a folder" env XDG_DATA_HOME="$scratch/not a folder" "$game"
+expect_drawn_box env XDG_DATA_HOME="$scratch/not a folder" "$game"
 # The development build prints the logged error as well.
 [ "$build" == development ] || expect_box "No font" env FONTCONFIG_FILE="$scratch/no fonts.conf" "$game"
 

@@ -30,9 +30,9 @@ quit_game() {
     ((code == 0)) || fail "the game ended with code $code$([ -s "$scratch/errors" ] && echo ": $(<"$scratch/errors")")"
 }
 
-# The game's boxes: windows named Tolvane that have no class, which xdotool cannot find.
+# The game's boxes: windows named Tolvane of the box's class or, for the desktop's plain box, of none.
 boxes() {
-    xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "Tolvane": () .*/\1/p'
+    xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "Tolvane": \(("error-box" "error-box")\|()\) .*/\1/p'
 }
 
 # first_box PID: the first box on the screen, once there is one, or nothing once that process has ended.

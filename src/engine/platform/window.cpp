@@ -16,6 +16,7 @@
 #include "engine/log.h"
 #include "engine/render/atlas.h"
 #include "engine/render/draw_savings.h"
+#include "engine/text/shaped_text.h"
 
 namespace engine {
 namespace {
@@ -47,16 +48,22 @@ bool IsSet(const char* variable) {
 SDL_Window* OpenWindow(const Window::Settings& settings) {
     constexpr int TitleBarAndMargin = 80;
     int width = RoundToInt(settings.size.x), height = RoundToInt(settings.size.y);
-    if (SDL_Rect room; SDL_GetDisplayUsableBounds(0, &room) == 0 && room.h < height) {
+    SDL_Rect room;
+    const bool measured = SDL_GetDisplayUsableBounds(0, &room) == 0;
+    if (measured && !settings.resizable) {
+        width = std::min(width, room.w);
+        height = std::min(height, room.h - TitleBarAndMargin);
+    } else if (measured && room.h < height) {
         height = std::max(room.h - TitleBarAndMargin, SmallestSide);
         if (settings.size.x < settings.size.y)
             width = std::clamp(height * 9 / 16, std::min(SmallestSide, width), width);
     }
     // Hidden until it has its renderer, which may have to make the window anew.
+    const Uint32 resizable = settings.resizable ? SDL_WINDOW_RESIZABLE : 0;
     SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                          height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+                                          height, resizable | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!window) ThrowNoDisplay(SDL_GetError());
-    SDL_SetWindowMinimumSize(window, SmallestSide, SmallestSide);
+    if (resizable) SDL_SetWindowMinimumSize(window, SmallestSide, SmallestSide);
     return window;
 }
 
@@ -347,7 +354,94 @@ float OffRowCentres(float y) {
     return off < -CornerStep / 2 ? centre - CornerStep : centre + CornerStep;
 }
 
+namespace {
+
+/// Tells the box from the program's window.
+constexpr const char* ErrorBoxClass = "error-box";
+constexpr float BoxMargin = 24;
+constexpr Vec2 ButtonSize{96, 34};
+
+/// The size of the box that ShowErrorBox shows, in pixels, on a screen with room for it.
+Vec2 BoxSize(const ShapedText& text) {
+    return {std::max(text.Size().x, ButtonSize.x) + 2 * BoxMargin, text.Size().y + ButtonSize.y + 3 * BoxMargin};
+}
+
+/// Draws the box, with the text above the button, in a window of that size. Returns where the button is, in pixels
+/// from the bottom left.
+Rect DrawBox(DrawList& list, Vec2 size, const ShapedText& text, const ShapedText& label) {
+    constexpr Color Panel = Color::FromHex(0x2d2f33), Letters = Color::FromHex(0xe4e6e8);
+    constexpr Color Button = Color::FromHex(0x4a6b94), ButtonEdge = Color::FromHex(0x86a5cc);
+    const Vec2 natural = BoxSize(text);
+    // The lines are broken to fit a small screen; on a smaller one still, all of it shrinks.
+    const float scale = std::min({size.x / natural.x, size.y / natural.y, 1.0f});
+    const Affine box = Affine::From(glm::floor((size - natural * scale) / 2.0f), 0, Vec2(scale));
+    const Rect button = Rect::FromCenter({natural.x / 2, BoxMargin + ButtonSize.y / 2}, ButtonSize);
+
+    Painter painter(list, size);
+    list.background = Panel;
+    painter.transform = box;
+    painter.FillRect(button, ButtonEdge);
+    painter.FillRect(button.Grown(-1), Button);
+    const auto draw = [&](const ShapedText& shaped, Vec2 topLeft) {
+        painter.transform = box * Affine::From(topLeft, 0, Vec2(1));
+        shaped.Draw(painter,
+                    {.color = Letters, .outline = Color::Clear(), .taggedOutline = Color::Clear(), .density = scale});
+    };
+    draw(text, {BoxMargin, natural.y - BoxMargin});
+    draw(label, button.Center() + label.Size() * Vec2(-0.5f, 0.5f));
+    return box * button;
+}
+
+/// ShowErrorBox's own box. False when a character has no glyph; throws when there is no font or no window.
+bool ShowOwnBox(const std::string& title, const std::string& text) {
+    constexpr float TextSize = 16;
+    const ShapedText shaped(RichText::Parse(text, TextSize, false), false);
+    const ShapedText label(RichText::Parse("OK", TextSize, false), false);
+    if (shaped.LacksGlyph() || label.LacksGlyph()) return false;
+
+    // The program's window may have set another class before.
+    setenv("SDL_VIDEO_X11_WMCLASS", ErrorBoxClass, 1);
+    Window window({.title = title, .applicationId = ErrorBoxClass, .size = BoxSize(shaped), .resizable = false});
+    DrawList list;
+    const Rect button = DrawBox(list, window.Size(), shaped, label);
+    // Closed as the key comes up, as the desktop sends the release to the window that had the press. A release alone
+    // may be from the key that started the program.
+    bool pressed = false;
+    for (SDL_Event event;;) {
+        window.Present(list, 1);
+        if (!SDL_WaitEvent(&event)) return true;
+        switch (event.type) {
+            case SDL_QUIT: return true;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_CLOSE) return true;
+                if (event.window.event == SDL_WINDOWEVENT_EXPOSED) window.RedrawWhole();
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                if (const SDL_Keycode key = event.key.keysym.sym;
+                    key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE) {
+                    if (event.type == SDL_KEYUP && pressed) return true;
+                    pressed = event.type == SDL_KEYDOWN;
+                }
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button == SDL_BUTTON_LEFT &&
+                    button.Contains(window.ToScreen(event.button.x, event.button.y)))
+                    return true;
+                break;
+            default: break;
+        }
+    }
+}
+
+}  // namespace
+
 void ShowErrorBox(const std::string& title, const std::string& text) {
+    try {
+        if (ShowOwnBox(title, text)) return;
+    } catch (const std::exception&) {
+        // No font, or no window: the desktop's box may still show it.
+    }
     [[maybe_unused]] static const int watched = pthread_atfork(nullptr, nullptr, EndWithBoxShower);
     showingBox = getpid();
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);

@@ -24,6 +24,8 @@ public:
         std::string iconSprite;
         /// It opens smaller on a screen without room for this.
         Vec2 size{540, 1170};
+        /// Off for a box, which keeps the size that it opens at, or as much of it as the screen has room for.
+        bool resizable = true;
     };
 
     /// Throws, with a message of one line, when there is no display.
@@ -92,8 +94,9 @@ inline constexpr float CornerStep = 1.0f / 256;
 float OffRowCentres(float y);
 
 /// Shows a text in a box of its own, for what the player must see when there is no window: it needs none, and returns
-/// once the box is closed. The box breaks no line, and ends with the program, as on a signal. Without a desktop to
-/// show it on, it does nothing.
+/// once the box is closed. The box breaks no line, and ends with the program, as on a signal. It draws the text with
+/// the fonts of every other text, in a window of the class "error-box", or, without a font for all of it, is the
+/// desktop's plain box. Without a desktop to show it on, it does nothing.
 void ShowErrorBox(const std::string& title, const std::string& text);
 
 }  // namespace engine
