@@ -1,11 +1,13 @@
 #include "core/startup/failure_box.h"
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include <gmock/gmock.h>
 
 #include "engine/storage/descriptor.h"
+#include "engine/storage/files.h"
 #include "support/temporary_folder.h"
 
 namespace tolvane {
@@ -46,12 +48,17 @@ TEST(FailureBoxTest, KnowsTheEnginesWordsAndGivesOthersAsTheyAre) {
     const TemporaryFolder folder;
     const std::string file = folder.Path() + "/file";
     std::ofstream(file) << "in the way";
-    try {
-        engine::CreateFolder(file + "/saves");
-        FAIL() << "a folder was made in a file";
-    } catch (const std::exception& error) {
-        EXPECT_THAT(FailureBoxText(error.what()),
-                    StartsWith("以下位置有东西挡住了存档文件夹，请将其移走：\nSomething is in the way of the saves"));
+    const std::pair<std::function<void()>, const char*> failures[] = {
+        {[&] { engine::CreateFolder(file + "/saves"); }, "以下位置有东西挡住了存档文件夹，请将其移走："},
+        {[&] { engine::ReadFile(folder.Path() + "/world.yaml"); }, "无法打开以下文件："},
+    };
+    for (const auto& [fail, sentence] : failures) {
+        try {
+            fail();
+            ADD_FAILURE() << "nothing failed before " << sentence;
+        } catch (const std::exception& error) {
+            EXPECT_THAT(Lines(FailureBoxText(error.what())), testing::Contains(sentence)) << error.what();
+        }
     }
     EXPECT_THAT(Lines(FailureBoxText("Something else went wrong")),
                 ElementsAre("游戏因以下错误而结束：", "Something else went wrong"));
