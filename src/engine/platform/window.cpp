@@ -360,6 +360,7 @@ namespace {
 constexpr const char* ErrorBoxClass = "error-box";
 constexpr float BoxMargin = 24;
 constexpr Vec2 ButtonSize{96, 34};
+constexpr Uint32 BoxPollMilliseconds = 15;
 
 /// The size of the box that ShowErrorBox shows, in pixels, on a screen with room for it.
 Vec2 BoxSize(const ShapedText& text) {
@@ -409,7 +410,9 @@ bool ShowOwnBox(const std::string& title, const std::string& text) {
     bool pressed = false;
     for (SDL_Event event;;) {
         window.Present(list, 1);
-        if (!SDL_WaitEvent(&event)) return true;
+        // Polled, as the game's own loop does: waiting would have the system's events wake the wait with a message to
+        // the window, which may come after the window is gone, and then ends the program on an error of the display.
+        while (!SDL_PollEvent(&event)) SDL_Delay(BoxPollMilliseconds);
         switch (event.type) {
             case SDL_QUIT: return true;
             case SDL_WINDOWEVENT:
