@@ -36,8 +36,8 @@ TEST(FailureBoxTest, SaysTheReasonInChineseAndThenInEnglishWithThePathOnLinesOfI
         "share/tolvane/data/world/world.yaml";
     const std::vector<std::string> lines = Lines(FailureBoxText("Cannot open " + path + ": No such file or directory"));
     ASSERT_GT(lines.size(), 3u);
-    EXPECT_EQ(lines[0], "无法打开以下文件：");
-    EXPECT_EQ(lines[1], "Cannot open this file (No such file or directory):");
+    EXPECT_EQ(lines[0], "无法打开以下文件或文件夹：");
+    EXPECT_EQ(lines[1], "Cannot open this file or folder (No such file or directory):");
     std::string rejoined;
     for (std::size_t line = 2; line < lines.size(); ++line) rejoined += lines[line];
     EXPECT_EQ(rejoined, path);
@@ -50,7 +50,7 @@ TEST(FailureBoxTest, KnowsTheEnginesWordsAndGivesOthersAsTheyAre) {
     std::ofstream(file) << "in the way";
     const std::pair<std::function<void()>, const char*> failures[] = {
         {[&] { engine::CreateFolder(file + "/saves"); }, "以下位置有东西挡住了存档文件夹，请将其移走："},
-        {[&] { engine::ReadFile(folder.Path() + "/world.yaml"); }, "无法打开以下文件："},
+        {[&] { engine::ReadFile(folder.Path() + "/world.yaml"); }, "无法打开以下文件或文件夹："},
     };
     for (const auto& [fail, sentence] : failures) {
         try {

@@ -30,7 +30,8 @@ constexpr std::array Sentences{
     Sentence{"No font is installed.", "未安装任何字体。", "No font is installed."},
     Sentence{"There are no pictures in {[PATH]}", "以下文件夹中没有游戏的图片：",
              "There are no pictures in this folder:"},
-    Sentence{"Cannot open {[PATH]}: {[REASON]}", "无法打开以下文件：", "Cannot open this file ({[REASON]}):"},
+    Sentence{"Cannot open {[PATH]}: {[REASON]}", "无法打开以下文件或文件夹：",
+             "Cannot open this file or folder ({[REASON]}):"},
 };
 /// Stands before any other reason, which the box gives as it is.
 constexpr std::string_view OtherReason = "游戏因以下错误而结束：";
