@@ -41,7 +41,7 @@ play() {
 
 # expect_drawn_box COMMAND...: the command must show its box with the fonts of the game's texts, not as the desktop's
 # plain box, whose fonts turn the Chinese into other letters. Its first line, the Chinese one, lies under a margin of
-# 24 pixels and must have letters along most of its length.
+# 24 pixels and must have dark letters along most of its length.
 expect_drawn_box() {
     local box columns=0
     "$@" 2>/dev/null &
@@ -52,7 +52,7 @@ expect_drawn_box() {
     # The box may not have been drawn yet.
     for _ in {1..50}; do
         columns=$(import -window "$box" png:- 2>/dev/null | convert png:- -crop x21+0+24 +repage -colorspace gray \
-            -threshold 50% -scale 'x1!' -threshold 1% -format '%[fx:round(mean*w)]' info: 2>/dev/null)
+            -negate -threshold 50% -scale 'x1!' -threshold 1% -format '%[fx:round(mean*w)]' info: 2>/dev/null)
         ((${columns:-0} >= 200)) && break
         sleep 0.1
     done

@@ -370,8 +370,10 @@ Vec2 BoxSize(const ShapedText& text) {
 /// Draws the box, with the text above the button, in a window of that size. Returns where the button is, in pixels
 /// from the bottom left.
 Rect DrawBox(DrawList& list, Vec2 size, const ShapedText& text, const ShapedText& label) {
-    constexpr Color Panel = Color::FromHex(0x2d2f33), Letters = Color::FromHex(0xe4e6e8);
-    constexpr Color Button = Color::FromHex(0x4a6b94), ButtonEdge = Color::FromHex(0x86a5cc);
+    // Ink on parchment and a crimson button, as the game's own popups have, without their pictures, which may be what
+    // is missing.
+    constexpr Color Panel = Color::FromHex(0xfdf5dc), Letters = Color::FromHex(0x33221a);
+    constexpr Color Button = Color::FromHex(0xa3302a), ButtonEdge = Color::FromHex(0x6b1f1b);
     const Vec2 natural = BoxSize(text);
     // The lines are broken to fit a small screen; on a smaller one still, all of it shrinks.
     const float scale = std::min({size.x / natural.x, size.y / natural.y, 1.0f});
@@ -383,13 +385,13 @@ Rect DrawBox(DrawList& list, Vec2 size, const ShapedText& text, const ShapedText
     painter.transform = box;
     painter.FillRect(button, ButtonEdge);
     painter.FillRect(button.Grown(-1), Button);
-    const auto draw = [&](const ShapedText& shaped, Vec2 topLeft) {
+    const auto draw = [&](const ShapedText& shaped, Vec2 topLeft, Color letters) {
         painter.transform = box * Affine::From(topLeft, 0, Vec2(1));
         shaped.Draw(painter,
-                    {.color = Letters, .outline = Color::Clear(), .taggedOutline = Color::Clear(), .density = scale});
+                    {.color = letters, .outline = Color::Clear(), .taggedOutline = Color::Clear(), .density = scale});
     };
-    draw(text, {BoxMargin, natural.y - BoxMargin});
-    draw(label, button.Center() + label.Size() * Vec2(-0.5f, 0.5f));
+    draw(text, {BoxMargin, natural.y - BoxMargin}, Letters);
+    draw(label, button.Center() + label.Size() * Vec2(-0.5f, 0.5f), Panel);
     return box * button;
 }
 
