@@ -13,13 +13,6 @@ namespace {
 /// Not a ProcessWide: the program asks once its Runtime has ended.
 bool shown = false;
 
-/// Of a byte of UTF-8, in the columns of a Latin letter. A character of three or four bytes, as a Chinese one is, is as
-/// wide as two; the bytes that follow the first have none.
-int Columns(char byte) {
-    const auto value = static_cast<unsigned char>(byte);
-    return value < 0x80 ? 1 : value < 0xc0 ? 0 : value < 0xe0 ? 1 : 2;
-}
-
 }  // namespace
 
 void ShowCriticalError(std::string_view term) {
@@ -37,22 +30,27 @@ bool CriticalErrorShown() {
     return shown;
 }
 
+int ColumnsOfByte(char byte) {
+    const auto value = static_cast<unsigned char>(byte);
+    return value < 0x80 ? 1 : value < 0xc0 ? 0 : value < 0xe0 ? 1 : 2;
+}
+
 std::string ShortenedPath(std::string_view path) {
     // Two paths of 120 columns of small letters, in the longest text that names them, just fit in the popup sideways;
     // capitals are wider.
     constexpr int Most = 100, Half = (Most - 1) / 2;
     int columns = 0;
-    for (const char byte : path) columns += Columns(byte);
+    for (const char byte : path) columns += ColumnsOfByte(byte);
     if (columns <= Most) return std::string(path);
 
     // The bytes that follow the first of a character have no columns, so neither end cuts a character.
     std::size_t head = 0;
-    for (int used = 0; (used += Columns(path[head])) <= Half;) ++head;
+    for (int used = 0; (used += ColumnsOfByte(path[head])) <= Half;) ++head;
     std::size_t tail = path.size();
     for (int used = 0; tail > head;) {
         std::size_t start = tail - 1;
-        while (start > head && Columns(path[start]) == 0) --start;
-        if ((used += Columns(path[start])) > Half) break;
+        while (start > head && ColumnsOfByte(path[start]) == 0) --start;
+        if ((used += ColumnsOfByte(path[start])) > Half) break;
         tail = start;
     }
     return fmt::format("{}…{}", path.substr(0, head), path.substr(tail));

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 
+#include "core/startup/critical_error.h"
 #include "engine/text/localization_table.h"
 
 namespace tolvane {
@@ -59,10 +60,7 @@ bool Matches(std::string_view pattern, std::string_view text, Values& values) {
 std::size_t FittingStart(std::string_view text) {
     int columns = 0;
     for (std::size_t at = 0; at < text.size(); ++at) {
-        const auto byte = static_cast<unsigned char>(text[at]);
-        // A byte that goes on a character takes no column of its own.
-        if (byte >= 0x80 && byte < 0xC0) continue;
-        columns += byte < 0x80 ? 1 : 2;
+        columns += ColumnsOfByte(text[at]);
         if (columns > FailureBoxColumns) return at;
     }
     return text.size();
