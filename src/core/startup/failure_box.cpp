@@ -1,5 +1,6 @@
 #include "core/startup/failure_box.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <initializer_list>
@@ -46,8 +47,8 @@ constexpr std::array Sentences{
 /// Stands before any other reason, which the box gives as it is.
 constexpr std::string_view OtherReason = "游戏因以下错误而结束{[CAUSE]}：";
 
-/// A system's error in the words of the popups that tell why a save failed, and the errors that it stands for, sorted
-/// as the engine's storage sorts them.
+/// A system's error in the words of the popups that tell why a save failed, and the errors that those words stand for,
+/// as the engine's storage tells a refused write from a path in the way.
 struct Cause {
     std::string_view chinese;
     std::initializer_list<int> codes;
@@ -92,7 +93,7 @@ bool Matches(std::string_view pattern, std::string_view text, Values& values) {
     return false;
 }
 
-/// Of a character, as ColumnsOfByte counts them.
+/// The columns of a character, as ColumnsOfByte counts them.
 int ColumnsOf(char32_t letter) {
     return ColumnsOfByte(engine::FromCodePoints(std::u32string_view(&letter, 1)).front());
 }
