@@ -49,7 +49,9 @@ void KeepLog() {
 /// leaves behind, which must not wait on a box.
 void SayWhy(const std::string& reason) {
     std::fprintf(stderr, "tolvane: %s\n", reason.c_str());
-    if (!CriticalErrorShown()) ShowErrorBox("Tolvane", FailureBoxText(reason));
+    if (CriticalErrorShown()) return;
+    const FailureBox box = FailureBoxText(reason);
+    ShowErrorBox("Tolvane", box.text, box.plainText);
 }
 
 /// The picture that the desktop shows with the game's notifications, as a whole path, since the desktop does not

@@ -39,11 +39,29 @@ play() {
     quit_game
 }
 
+# line_ink PICTURE LINE: of the columns with ink on that line of the text in a picture of the game's own box, how many,
+# and the percentage of them in which the ink spans 11 pixels or more. The text lies under a margin of 24 pixels, in
+# letters of 16 on lines of 20.8. A Chinese character fills its square, so that most of its columns cross most of it;
+# most of a Latin letter is half as high.
+line_ink() {
+    convert "$1" -crop "x21+0+$((24 + $2 * 208 / 10))" +repage -colorspace gray -threshold 50% -depth 8 txt:- |
+        awk -F'[,: ]+' 'NR > 1 && /#000000/ {
+                if (!($1 in top) || $2 < top[$1]) top[$1] = $2
+                if ($2 > bottom[$1]) bottom[$1] = $2
+            }
+            END {
+                for (x in top) { inked++; if (bottom[x] - top[x] >= 10) tall++ }
+                print inked + 0, inked ? int(100 * tall / inked) : 0
+            }'
+}
+
 # expect_drawn_box COMMAND...: the command must show its box with the fonts of the game's texts, not as the desktop's
-# plain box, whose fonts turn the Chinese into other letters. Its first line, the Chinese one, lies under a margin of
-# 24 pixels and must have dark letters along most of its length.
+# plain box, whose fonts turn the Chinese into other letters: its first line in Chinese and its second in English, both
+# with letters along most of their length. Sets $drawn_lines to the lines of its text, from the height of the box at
+# its full size: three margins of 24 pixels and a button of 34 around them.
+drawn_lines=
 expect_drawn_box() {
-    local box columns=0
+    local box height chinese=(0 0) english=(0 0)
     "$@" 2>/dev/null &
     pid=$!
     box=$(first_box $pid)
@@ -51,12 +69,40 @@ expect_drawn_box() {
     [[ $(xprop -id "$box" WM_CLASS) == *'"error-box", "error-box"' ]] || fail "'$*' showed the desktop's plain box"
     # The box may not have been drawn yet.
     for _ in {1..50}; do
-        columns=$(import -window "$box" png:- 2>/dev/null | convert png:- -crop x21+0+24 +repage -colorspace gray \
-            -negate -threshold 50% -scale 'x1!' -threshold 1% -format '%[fx:round(mean*w)]' info: 2>/dev/null)
-        ((${columns:-0} >= 200)) && break
+        import -window "$box" "$scratch/box.png" 2>/dev/null && [ -n "$(margins "$scratch/box.png")" ] && break
         sleep 0.1
     done
-    ((${columns:-0} >= 200)) || fail "'$*' showed a box with letters in only ${columns:-0} columns of its first line"
+    read -r -a chinese < <(line_ink "$scratch/box.png" 0)
+    read -r -a english < <(line_ink "$scratch/box.png" 1)
+    ((chinese[0] >= 200 && chinese[1] >= 45)) ||
+        fail "'$*' showed a box whose first line is not Chinese: letters in ${chinese[0]} columns, ${chinese[1]}% tall"
+    ((english[0] >= 200 && english[1] <= 30)) ||
+        fail "'$*' showed a box whose second line is not English: letters in ${english[0]} columns, ${english[1]}% tall"
+    height=$(xwininfo -id "$box" | sed -n 's/^ *Height: //p')
+    drawn_lines=$(((height - 106 + 10) * 10 / 208))
+    xdotool key --window "$box" Return
+    wait_for_game
+    ((code == 1)) || fail "'$*' ended with code $code once its box was closed"
+}
+
+# expect_plain_box LINES COMMAND...: the command must show the desktop's plain box with only what its fonts can draw:
+# that many lines of light letters above its button, which has some of its own.
+expect_plain_box() {
+    local lines=$1 box bands=0
+    shift
+    "$@" 2>/dev/null &
+    pid=$!
+    box=$(first_box $pid)
+    [ -n "$box" ] || fail "'$*' showed no box"
+    [[ $(xprop -id "$box" WM_CLASS) != *error-box* ]] || fail "'$*' showed its own box without the fonts for it"
+    for _ in {1..50}; do
+        bands=$(import -window "$box" png:- 2>/dev/null | convert png:- -colorspace gray -threshold 75% -scale '1x!' \
+            -threshold 0 -depth 8 txt:- 2>/dev/null | awk 'NR > 1 { ink = /#FFFFFF/; bands += ink && !last; last = ink }
+            END { print bands + 0 }')
+        ((bands > 1)) && break
+        sleep 0.1
+    done
+    ((bands - 1 == lines)) || fail "'$*' showed $((bands - 1)) lines in the desktop's plain box, not $lines"
     xdotool key --window "$box" Return
     wait_for_game
     ((code == 1)) || fail "'$*' ended with code $code once its box was closed"
@@ -67,6 +113,18 @@ touch "$scratch/not a folder"
 echo '<fontconfig/>' >"$scratch/no fonts.conf"
 expect_box "Something is in the way at $scratch/not a folder" env XDG_DATA_HOME="$scratch/not a folder" "$game"
 expect_drawn_box env XDG_DATA_HOME="$scratch/not a folder" "$game"
+# A path of thousands of characters is named on a few lines, shortened as the popups shorten it, in a box at its full
+# size.
+long=$scratch
+for folder in {1..60}; do long+=/folder-$folder-of-a-path-that-goes-on-and-on; done
+mkdir -p "$long" && touch "$long/not a folder"
+expect_box "Something is in the way at $long/not a folder" env XDG_DATA_HOME="$long/not a folder" "$game"
+# Fonts without Chinese leave the desktop's plain box, with the lines of the drawn box less its Chinese one.
+mkdir "$scratch/latin"
+ln -s "$(fc-match -f '%{file}' sans:lang=en)" "$scratch/latin/"
+echo "<fontconfig><dir>$scratch/latin</dir></fontconfig>" >"$scratch/latin fonts.conf"
+expect_plain_box $((drawn_lines - 1)) \
+    env FONTCONFIG_FILE="$scratch/latin fonts.conf" XDG_DATA_HOME="$scratch/not a folder" "$game"
 # The development build prints the logged error as well.
 [ "$build" == development ] || expect_box "No font" env FONTCONFIG_FILE="$scratch/no fonts.conf" "$game"
 

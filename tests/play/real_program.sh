@@ -51,16 +51,39 @@ width() {
     xwininfo "$@" | sed -n 's/^ *Width: //p'
 }
 
+# margins PICTURE: how far the ink in a picture of the game's own box is from its left, top, right and bottom edges, in
+# pixels, once it is drawn; nothing before that.
+margins() {
+    local ink ink_width ink_height width height x y
+    read -r ink width height < <(convert "$1" -fuzz 10% -format '%@ %w %h' info: 2>/dev/null)
+    IFS='x+' read -r ink_width ink_height x y <<<"$ink"
+    ((${ink_width:-0} > 0)) && echo "$x $y $((width - x - ink_width)) $((height - y - ink_height))"
+}
+
 # expect_box WORDS COMMAND...: the command must fail with one line that has those words, and show it in a box of its
-# own until that is closed, no wider than the screen.
+# own until that is closed. The game's own box, whose window is no larger than the screen, must hold its text whole
+# and at about its full size: the box shrinks its text and its margins of 24 pixels alike to fit, so the ink must keep
+# nearly all of them on every side. The desktop's plain box must be no wider than the screen.
 expect_box() {
-    local words=$1 failing box said code=0
+    local words=$1 failing box said code=0 side sides=
     shift
     timeout -k 5 60 "$@" 2>"$scratch/said" &
     failing=$!
     box=$(first_box $failing)
     [ -n "$box" ] || fail "'$*' showed no box: $(<"$scratch/said")"
-    (($(width -id "$box") <= $(width -root))) || fail "'$*' showed a box wider than the screen: $(<"$scratch/said")"
+    if [[ $(xprop -id "$box" WM_CLASS) == *'"error-box", "error-box"' ]]; then
+        # The box may not have been drawn yet.
+        for _ in {1..50}; do
+            import -window "$box" "$scratch/box.png" 2>/dev/null && sides=$(margins "$scratch/box.png") && break
+            sleep 0.1
+        done
+        [ -n "$sides" ] || fail "'$*' showed an empty box: $(<"$scratch/said")"
+        for side in $sides; do
+            ((side >= 22)) || fail "'$*' showed a box whose text does not fit in it, $sides pixels from its edges"
+        done
+    else
+        (($(width -id "$box") <= $(width -root))) || fail "'$*' showed a box wider than the screen: $(<"$scratch/said")"
+    fi
     xdotool key --window "$box" Return
     wait $failing || code=$?
     said=$(<"$scratch/said")

@@ -9,10 +9,17 @@ namespace tolvane {
 /// of the desktop's boxes, 60 columns are about 540 pixels.
 inline constexpr int FailureBoxColumns = 60;
 
-/// The text of the box that says why the game cannot start, or has ended, from the reason as standard error has it:
-/// in English, on one line. The box says it in Chinese and then in English, with a path that it names on lines of
-/// its own, and breaks every line to fit FailureBoxColumns. Its texts are in the program, as the box may have to say
-/// that the data folder is missing.
-std::string FailureBoxText(std::string_view reason);
+/// What the box that says why the game cannot start, or has ended, shows.
+struct FailureBox {
+    /// In Chinese and then in English, with a path that it names on lines of its own.
+    std::string text;
+    /// The English and the path alone, for the desktop's plain box, whose fonts may not have the Chinese.
+    std::string plainText;
+};
+
+/// The box's texts from the reason as standard error has it: in English, on one line. Every line fits
+/// FailureBoxColumns, broken where the popups break their texts, and a path is named as the popups name it. Its texts
+/// are in the program, as the box may have to say that the data folder is missing.
+FailureBox FailureBoxText(std::string_view reason);
 
 }  // namespace tolvane

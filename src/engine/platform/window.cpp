@@ -441,7 +441,7 @@ bool ShowOwnBox(const std::string& title, const std::string& text) {
 
 }  // namespace
 
-void ShowErrorBox(const std::string& title, const std::string& text) {
+void ShowErrorBox(const std::string& title, const std::string& text, const std::string& plainText) {
     try {
         if (ShowOwnBox(title, text)) return;
     } catch (const std::exception&) {
@@ -449,7 +449,7 @@ void ShowErrorBox(const std::string& title, const std::string& text) {
     }
     [[maybe_unused]] static const int watched = pthread_atfork(nullptr, nullptr, EndWithBoxShower);
     showingBox = getpid();
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), plainText.c_str(), nullptr);
     showingBox = 0;
 }
 

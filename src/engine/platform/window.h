@@ -96,7 +96,8 @@ float OffRowCentres(float y);
 /// Shows a text in a box of its own, for what the player must see when there is no window: it needs none, and returns
 /// once the box is closed. The box breaks no line, and ends with the program, as on a signal. It draws the text with
 /// the fonts of every other text, in a window of the class "error-box", or, without a font for all of it, is the
-/// desktop's plain box. Without a desktop to show it on, it does nothing.
-void ShowErrorBox(const std::string& title, const std::string& text);
+/// desktop's plain box, which shows `plainText` instead: what of it the desktop's own fonts can draw. Without a desktop
+/// to show it on, it does nothing.
+void ShowErrorBox(const std::string& title, const std::string& text, const std::string& plainText);
 
 }  // namespace engine

@@ -75,6 +75,10 @@ std::vector<FriBidiLevel> LevelsOf(const std::u32string& letters, bool rightToLe
 
 }  // namespace
 
+bool CanBreakBefore(std::u32string_view letters, std::size_t at) {
+    return at > 0 && CanBreakBetween(letters, at) && !WouldStandAlone(letters, at);
+}
+
 ShapedText::ShapedText(RichText text, bool rightToLeft) : text_(std::move(text)) {
     Shape(rightToLeft);
     MeasureNatural();
@@ -111,8 +115,7 @@ void ShapedText::Shape(bool rightToLeft) {
     }
     for (std::size_t i = 1; i < pieces_.size(); ++i) {
         const int at = pieces_[i].character;
-        pieces_[i].canBreakBefore =
-            at > pieces_[i - 1].character && CanBreakBetween(letters, at) && !WouldStandAlone(letters, at);
+        pieces_[i].canBreakBefore = at > pieces_[i - 1].character && CanBreakBefore(letters, at);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/text/font.h"
@@ -8,6 +9,11 @@
 namespace engine {
 
 class Painter;
+
+/// Whether a line may break before the letter at `at`: between words and Chinese characters, after a slash in a path
+/// and a hyphen in a word, but not before closing punctuation nor where a Chinese character would stand alone on the
+/// last line of its paragraph. ShapedText breaks by it, and so do the texts that are broken before they are drawn.
+bool CanBreakBefore(std::u32string_view letters, std::size_t at);
 
 /// A rich text turned into glyphs and broken into lines. A Text owns one and makes it anew when its text changes.
 /// Positions count from the top left of the block, y up.

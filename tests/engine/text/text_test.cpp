@@ -67,6 +67,8 @@ TEST(ShapedText, BreaksBetweenWordsChineseCharactersAndThePartsOfAPathButNotBefo
     EXPECT_THAT(Lines("in /home/saves", 40), ElementsAre("in", "/home/", "saves"));
     EXPECT_THAT(Lines("/never-seems-to-end/", 40), ElementsAre("/never-", "seems-", "to-end/"));
     EXPECT_THAT(Lines("lost -5 at x-5", 25), ElementsAre("lost", "-5 at", "x-5"));
+    // Not inside a name with a number, even where the line has room for its start.
+    EXPECT_THAT(Lines("at x-500", 30), ElementsAre("at", "x-500"));
 }
 
 TEST(ShapedText, RightToLeftRunsAreReversedAroundTheirNumbers) {
