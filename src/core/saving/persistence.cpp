@@ -161,7 +161,7 @@ bool Persistence::HoldsTheFolder() {
     const StorageError refusal(
         taken ? fmt::format("Another copy of the game is running on the saves in {}, so this one can no longer save",
                             folder)
-              : fmt::format("The saves in {} were replaced while the game ran, so this game was not saved over them",
+              : fmt::format("The saves in {} were changed while the game ran, so this game was not saved over them",
                             folder));
     CrashReport::LogException(refusal);
     DebugLog::Exception(refusal);
