@@ -13,9 +13,11 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <linux/capability.h>
 #include <nlohmann/json.hpp>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include "build_settings.h"
@@ -49,6 +51,25 @@ using testing::IsEmpty;
 constexpr std::string_view VolumeKey = "Music Volume";
 /// In the game that the player puts where this one's saves are.
 constexpr std::int64_t OtherGold = 5000;
+
+/// While it lives, this thread is held to the mode bits of files and folders, as a player's game is, though the tests
+/// run as root: it sets aside the capabilities that would override them.
+class ModeBitsHonoured {
+public:
+    ModeBitsHonoured() {
+        syscall(SYS_capget, &header_, usual_);
+        __user_cap_data_struct held[2] = {usual_[0], usual_[1]};
+        held[0].effective &= ~(1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH);
+        EXPECT_EQ(syscall(SYS_capset, &header_, held), 0);
+    }
+    ~ModeBitsHonoured() { syscall(SYS_capset, &header_, usual_); }
+    ModeBitsHonoured(const ModeBitsHonoured&) = delete;
+    ModeBitsHonoured& operator=(const ModeBitsHonoured&) = delete;
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct usual_[2]{};
+};
 
 /// Makes the copy of this game's saves in `folder` another game, which has more gold.
 void MakeAnotherGame(const std::string& folder) {
@@ -195,6 +216,8 @@ struct Planting {
     bool whileRunning = false;
     /// Only root may.
     bool mounts = false;
+    /// The game saves without the capabilities that let root past a folder's mode bits.
+    bool honoursModes = false;
     /// Files that the first start cannot read, and names. The player moves them away.
     std::vector<std::string> unreadable;
     /// The save that fails is the one on closing the window.
@@ -277,6 +300,8 @@ TEST_P(SaveFolderTest, WhatIsPlantedBesideASaveCostsNoProgressAndIsNeverWrittenT
     EXPECT_EQ(Castle::Instance()->NewGamePlusLevel, 0);
     if (planting.whileRunning) planting.plant(home);
     const auto putThere = planting.keepsAnotherGame ? Contents(home.saves) : std::map<std::string, std::string>();
+    std::optional<ModeBitsHonoured> modeBits;
+    if (planting.honoursModes) modeBits.emplace();
     const auto secondCopyRuns = [&] {
         // One that cannot even claim the folder does not start.
         try {
@@ -322,6 +347,7 @@ TEST_P(SaveFolderTest, WhatIsPlantedBesideASaveCostsNoProgressAndIsNeverWrittenT
         EXPECT_FALSE(secondCopyRuns()) << "a second copy runs on the same saves once the game has saved";
     }
     if (refused) {
+        modeBits.reset();
         home.QuitThroughThePopup();
         if (planting.keepsAnotherGame) {
             EXPECT_TRUE(Contents(home.saves) == putThere) << "the other game at the path was written over";
@@ -636,6 +662,25 @@ const Planting replacements[] = {
         .whileRunning = true,
         .replaced = true,
         .keepsAnotherGame = true,
+        .logsErrors = true,
+    },
+    // It may be written, not read, so the game cannot tell what it holds.
+    Planting{
+        .name = "AnotherGameThatCannotBeReadInThePlaceOfTheFolder",
+        .plant =
+            [](Home& home) {
+                fs::rename(home.saves, home.away.Path() + "/first");
+                fs::copy(home.away.Path() + "/first", home.saves);
+                MakeAnotherGame(home.saves);
+                fs::permissions(home.saves, fs::perms::owner_write | fs::perms::owner_exec);
+                home.mend = [&home] { fs::permissions(home.saves, fs::perms::owner_all); };
+            },
+        .whileRunning = true,
+        .honoursModes = true,
+        .inTheWay = "",
+        .keepsAnotherGame = true,
+        .secondCopyRefused = Planting::Never,
+        .message = "CriticalErrors/SavingNoPermission",
         .logsErrors = true,
     },
     // The player's own saves, as they were, are no other game.
