@@ -507,7 +507,13 @@ const Planting plantings[] = {
     },
     Planting{
         .name = "FolderDeletedWhileTheGameRuns",
-        .plant = [](Home& home) { fs::remove_all(home.saves); },
+        .plant =
+            [](Home& home) {
+                // The player set the volume before, and the settings view wrote it as it closed.
+                SettingsManager::SetSetting(VolumeKey, -2.f);
+                SettingsManager::SaveSettings();
+                fs::remove_all(home.saves);
+            },
         .whileRunning = true,
         .secondCopyRefused = Planting::OnceSaved,
     },

@@ -89,7 +89,10 @@ InstanceLock::Standing SaveFolder::Renew(InstanceLock* lock) {
         return claimed;
     });
     if (standing != InstanceLock::Standing::Held) return standing;
-    return claimed || AsLastSeen() ? standing : InstanceLock::Standing::Refused;
+    if (!claimed) return AsLastSeen() ? standing : InstanceLock::Standing::Refused;
+    // A folder made again, or put in the place of the held one, lacks this copy's preferences.
+    if (Preferences* preferences = *providedService<Preferences>) preferences->WriteAnew();
+    return standing;
 }
 
 void SaveFolder::SavePreferences(Preferences& preferences, InstanceLock* lock) {
