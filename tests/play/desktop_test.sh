@@ -181,7 +181,7 @@ end_overtaken() {
 echo quit | "$drive" --home "$scratch/backup" >/dev/null && [ -s "$scratch/backup/fds_0.bac" ] ||
     fail "the driver saved no game"
 restore_backup() { cp -a "$scratch/backup" "$XDG_DATA_HOME/tolvane"; }
-end_overtaken "The saves in $XDG_DATA_HOME/tolvane were replaced while the game ran" restore_backup
+end_overtaken "The saves in $XDG_DATA_HOME/tolvane were changed while the game ran" restore_backup
 for file in fds_0 fds_0.bac preferences.json; do
     cmp -s "$scratch/backup/$file" "$XDG_DATA_HOME/tolvane/$file" || fail "the game wrote over the restored $file"
 done

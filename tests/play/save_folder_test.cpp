@@ -13,9 +13,11 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <linux/capability.h>
 #include <nlohmann/json.hpp>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include "build_settings.h"
@@ -35,6 +37,7 @@
 #include "ui/hud/hud.h"
 #include "ui/localization/localization.h"
 #include "ui/popups/critical_error_popup.h"
+#include "world/resources/resource_amount.h"
 #include "world/town/castle.h"
 
 namespace tolvane {
@@ -46,6 +49,39 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr std::string_view VolumeKey = "Music Volume";
+/// In the game that the player puts where this one's saves are.
+constexpr std::int64_t OtherGold = 5000;
+
+/// While it lives, this thread is held to the mode bits of files and folders, as a player's game is, though the tests
+/// run as root: it sets aside the capabilities that would override them.
+class ModeBitsHonoured {
+public:
+    ModeBitsHonoured() {
+        syscall(SYS_capget, &header_, usual_);
+        __user_cap_data_struct held[2] = {usual_[0], usual_[1]};
+        held[0].effective &= ~(1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH);
+        EXPECT_EQ(syscall(SYS_capset, &header_, held), 0);
+    }
+    ~ModeBitsHonoured() { syscall(SYS_capset, &header_, usual_); }
+    ModeBitsHonoured(const ModeBitsHonoured&) = delete;
+    ModeBitsHonoured& operator=(const ModeBitsHonoured&) = delete;
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct usual_[2]{};
+};
+
+/// Makes the copy of this game's saves in `folder` another game, which has more gold.
+void MakeAnotherGame(const std::string& folder) {
+    DiskFiles disk{folder, DiskFiles::Flush::Skip};
+    SaveStore store(disk, std::string(build_settings::SavePassword));
+    const SaveSettings save(store, "fds_0", SaveLocation::File);
+    const std::string key = Castle::Instance()->MakeKey("Resources");
+    auto resources = save.Read<ResourceAmount>(key);
+    resources.Set(ResourceType::Gold, OtherGold);
+    save.Write(key, resources);
+    store.CreateBackup(save);
+}
 
 /// Opens the pipes for writing once a case has had ample time, so that a reader that waits on one gets an empty file
 /// and the case fails rather than hangs.
@@ -180,6 +216,8 @@ struct Planting {
     bool whileRunning = false;
     /// Only root may.
     bool mounts = false;
+    /// The game saves without the capabilities that let root past a folder's mode bits.
+    bool honoursModes = false;
     /// Files that the first start cannot read, and names. The player moves them away.
     std::vector<std::string> unreadable;
     /// The save that fails is the one on closing the window.
@@ -193,6 +231,8 @@ struct Planting {
     bool anotherCopy = false;
     /// Another game was put at the path, which the player is to be told of.
     bool replaced = false;
+    /// Another game stands at the path while the game runs, which it must leave as it was: the one that starts next.
+    bool keepsAnotherGame = false;
     /// How long a second copy on the same saves is refused: from its first save, for a game whose folder was replaced,
     /// and never on a disk that cannot lock, or where another game stands that this one leaves alone.
     enum { AtOnce, OnceSaved, Never } secondCopyRefused = AtOnce;
@@ -259,7 +299,9 @@ TEST_P(SaveFolderTest, WhatIsPlantedBesideASaveCostsNoProgressAndIsNeverWrittenT
     EXPECT_EQ(Gold(), 101);
     EXPECT_EQ(Castle::Instance()->NewGamePlusLevel, 0);
     if (planting.whileRunning) planting.plant(home);
-    const auto putThere = planting.replaced ? Contents(home.saves) : std::map<std::string, std::string>();
+    const auto putThere = planting.keepsAnotherGame ? Contents(home.saves) : std::map<std::string, std::string>();
+    std::optional<ModeBitsHonoured> modeBits;
+    if (planting.honoursModes) modeBits.emplace();
     const auto secondCopyRuns = [&] {
         // One that cannot even claim the folder does not start.
         try {
@@ -274,7 +316,7 @@ TEST_P(SaveFolderTest, WhatIsPlantedBesideASaveCostsNoProgressAndIsNeverWrittenT
 
     Earn(10);
     SettingsManager::SetSetting(VolumeKey, -2.f);
-    if (planting.anotherCopy || planting.replaced) {
+    if (planting.anotherCopy || planting.keepsAnotherGame) {
         // The settings view writes the preferences as it closes, which must leave another copy's or game's alone.
         HUD::Instance()->ToggleSettingsButton(true);
         home.game.Wait(1);
@@ -305,19 +347,21 @@ TEST_P(SaveFolderTest, WhatIsPlantedBesideASaveCostsNoProgressAndIsNeverWrittenT
         EXPECT_FALSE(secondCopyRuns()) << "a second copy runs on the same saves once the game has saved";
     }
     if (refused) {
+        modeBits.reset();
         home.QuitThroughThePopup();
-        if (planting.replaced) {
-            EXPECT_TRUE(Contents(home.saves) == putThere) << "the game put in the folder's place was written over";
+        if (planting.keepsAnotherGame) {
+            EXPECT_TRUE(Contents(home.saves) == putThere) << "the other game at the path was written over";
         }
     } else if (home.game.IsRunning()) {
         home.Quit();
     }
 
     home.Start();
-    EXPECT_EQ(Gold(), refused && !planting.storedBefore ? 101 : 111);
+    EXPECT_EQ(Gold(), planting.keepsAnotherGame ? OtherGold : refused && !planting.storedBefore ? 101 : 111);
     EXPECT_EQ(Castle::Instance()->NewGamePlusLevel, 0);
     // A copy that another has overtaken leaves the other's preferences as they were.
-    EXPECT_EQ(SettingsManager::GetSetting(VolumeKey, 0.f), planting.anotherCopy || planting.replaced ? -1.f : -2.f);
+    EXPECT_EQ(SettingsManager::GetSetting(VolumeKey, 0.f),
+              planting.anotherCopy || planting.keepsAnotherGame ? -1.f : -2.f);
     if (planting.inTheWay && *planting.inTheWay) {
         EXPECT_FALSE(home.Close()) << "what is in the way is still there, and the game must say so";
         home.QuitThroughThePopup();
@@ -336,7 +380,7 @@ TEST_P(SaveFolderTest, WhatIsPlantedBesideASaveCostsNoProgressAndIsNeverWrittenT
         EXPECT_THAT(errors, Contains(HasSubstr("Another copy of the game is running on the saves in " + home.saves)));
     }
     if (planting.replaced) {
-        EXPECT_THAT(errors, Contains(HasSubstr("The saves in " + home.saves + " were replaced")));
+        EXPECT_THAT(errors, Contains(HasSubstr("The saves in " + home.saves + " were changed")));
     }
 }
 
@@ -463,7 +507,13 @@ const Planting plantings[] = {
     },
     Planting{
         .name = "FolderDeletedWhileTheGameRuns",
-        .plant = [](Home& home) { fs::remove_all(home.saves); },
+        .plant =
+            [](Home& home) {
+                // The player set the volume before, and the settings view wrote it as it closed.
+                SettingsManager::SetSetting(VolumeKey, -2.f);
+                SettingsManager::SaveSettings();
+                fs::remove_all(home.saves);
+            },
         .whileRunning = true,
         .secondCopyRefused = Planting::OnceSaved,
     },
@@ -559,12 +609,29 @@ Planting AnotherGameAtThePath(const char* name, std::function<void(Home&, const 
                 const std::string first = home.away.Path() + "/first", game = home.away.Path() + "/restored";
                 fs::rename(home.saves, first);
                 fs::copy(first, game);
+                MakeAnotherGame(game);
                 put(home, game);
             },
         .whileRunning = true,
         .replaced = true,
+        .keepsAnotherGame = true,
         .secondCopyRefused = Planting::Never,
         .logsErrors = true,
+    };
+}
+
+/// The game's folder moved away, and in its place one that holds no game, only a file that a save leaves behind.
+Planting StrayFileInThePlaceOfTheFolder(const char* name, const char* stray) {
+    return Planting{
+        .name = name,
+        .plant =
+            [stray](Home& home) {
+                fs::rename(home.saves, home.away.Path() + "/first");
+                fs::create_directory(home.saves);
+                std::ofstream(home.Saved(stray)) << "left over";
+            },
+        .whileRunning = true,
+        .secondCopyRefused = Planting::OnceSaved,
     };
 }
 
@@ -586,6 +653,57 @@ const Planting replacements[] = {
                              fs::rename(game, home.saves);
                              ASSERT_TRUE(InstanceLock(home.saves).Acquired());
                          }),
+    // The most common way to restore a backup.
+    Planting{
+        .name = "AnotherGamesSavesCopiedIntoTheFolder",
+        .plant =
+            [](Home& home) {
+                const std::string game = home.away.Path() + "/restored";
+                fs::copy(home.saves, game);
+                MakeAnotherGame(game);
+                for (const char* name : {"fds_0", "fds_0.bac"}) {
+                    fs::copy_file(game + '/' + name, home.Saved(name), fs::copy_options::overwrite_existing);
+                }
+            },
+        .whileRunning = true,
+        .replaced = true,
+        .keepsAnotherGame = true,
+        .logsErrors = true,
+    },
+    // It may be written, not read, so the game cannot tell what it holds.
+    Planting{
+        .name = "AnotherGameThatCannotBeReadInThePlaceOfTheFolder",
+        .plant =
+            [](Home& home) {
+                fs::rename(home.saves, home.away.Path() + "/first");
+                fs::copy(home.away.Path() + "/first", home.saves);
+                MakeAnotherGame(home.saves);
+                fs::permissions(home.saves, fs::perms::owner_write | fs::perms::owner_exec);
+                home.mend = [&home] { fs::permissions(home.saves, fs::perms::owner_all); };
+            },
+        .whileRunning = true,
+        .honoursModes = true,
+        .inTheWay = "",
+        .keepsAnotherGame = true,
+        .secondCopyRefused = Planting::Never,
+        .message = "CriticalErrors/SavingNoPermission",
+        .logsErrors = true,
+    },
+    // The player's own saves, as they were, are no other game.
+    Planting{
+        .name = "FolderCopiedAwayDeletedAndCopiedBack",
+        .plant =
+            [](Home& home) {
+                const std::string copy = home.away.Path() + "/copy";
+                fs::copy(home.saves, copy, fs::copy_options::recursive);
+                fs::remove_all(home.saves);
+                fs::copy(copy, home.saves, fs::copy_options::recursive);
+            },
+        .whileRunning = true,
+        .secondCopyRefused = Planting::OnceSaved,
+    },
+    StrayFileInThePlaceOfTheFolder("StrayTemporarySaveInThePlaceOfTheFolder", "fds_0.tmp"),
+    StrayFileInThePlaceOfTheFolder("StrayMarkerInThePlaceOfTheFolder", "fds_1.unfinished"),
 };
 
 INSTANTIATE_TEST_SUITE_P(Replacements, SaveFolderTest, testing::ValuesIn(replacements),

@@ -35,6 +35,8 @@ public:
 private:
     std::string home_;
     DiskFiles files_;
+    /// Held as the desktop holds it, so that each save checks the folder as there.
+    InstanceLock lock_;
 
 public:
     drive::Driver driver;

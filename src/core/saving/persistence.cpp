@@ -1,6 +1,7 @@
 #include "core/saving/persistence.h"
 
 #include <algorithm>
+#include <system_error>
 
 #include <fmt/format.h>
 
@@ -23,6 +24,7 @@
 #include "engine/log.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/services.h"
+#include "engine/storage/descriptor.h"
 #include "engine/storage/save_store.h"
 #include "services/notifications/notifications_manager.h"
 #include "ui/localization/localization.h"
@@ -55,6 +57,24 @@ std::string SavingErrorText(const std::exception_ptr& cause) {
         return Localization::Translate("CriticalErrors/Saving");
     }
     return Localization::Translate("CriticalErrors/Saving");
+}
+
+// A failure to look into the folder, told as a failed write into it is.
+std::exception_ptr AsSaveFailure(const std::exception_ptr& failure, const std::string& folder) {
+    using Cause = WriteRefused::Cause;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const PathTooLong& tooLong) {
+        return std::make_exception_ptr(WriteRefused(tooLong.Folder(), Cause::PathTooLong,
+                                                    std::make_error_code(std::errc::filename_too_long).message(),
+                                                    tooLong.what()));
+    } catch (const SystemError& system) {
+        return std::make_exception_ptr(WriteRefused(folder, CauseOfRefusal(system.Code()),
+                                                    std::error_code(system.Code(), std::generic_category()).message(),
+                                                    system.what()));
+    } catch (...) {
+        return failure;
+    }
 }
 
 }  // namespace
@@ -150,9 +170,11 @@ bool Persistence::HoldsTheFolder() {
     try {
         standing = SaveFolder::Renew(lock);
     } catch (const StorageError& error) {
-        // The save goes on, and tells the player if the trouble is one for it too.
+        // What cannot be looked into may hold another game, so nothing is written there.
+        CrashReport::LogException(error);
         DebugLog::Exception(error);
-        return true;
+        SetSaveFailed(AsSaveFailure(std::current_exception(), lock->Folder()));
+        return false;
     }
     if (standing == InstanceLock::Standing::Held) return true;
     const bool taken = standing == InstanceLock::Standing::Taken;
@@ -161,7 +183,7 @@ bool Persistence::HoldsTheFolder() {
     const StorageError refusal(
         taken ? fmt::format("Another copy of the game is running on the saves in {}, so this one can no longer save",
                             folder)
-              : fmt::format("The saves in {} were replaced while the game ran, so this game was not saved over them",
+              : fmt::format("The saves in {} were changed while the game ran, so this game was not saved over them",
                             folder));
     CrashReport::LogException(refusal);
     DebugLog::Exception(refusal);

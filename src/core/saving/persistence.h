@@ -72,7 +72,8 @@ private:
     /// A clock that was set back counts as if the time had passed.
     bool HasPassedSinceLastSave(double seconds) const;
     bool MayWrite() const;
-    /// False, with the player told, when another copy of the game has claimed the folder of saves.
+    /// False, with the player told, when another copy of the game has claimed the folder of saves, when a save file in
+    /// it has been changed, or when it cannot be looked into.
     bool HoldsTheFolder();
     bool WriteFile(bool newGamePlus, int firstAttempt);
     /// False when the file could not be stored or verified; any other failure throws.

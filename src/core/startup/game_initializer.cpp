@@ -10,10 +10,12 @@
 #include "core/loading/loading_screen.h"
 #include "core/loading/loading_screen_scene.h"
 #include "core/saving/persistence.h"
+#include "core/saving/save_folder.h"
 #include "core/settings/settings_manager.h"
 #include "core/settings/settings_view.h"
 #include "core/startup/critical_error.h"
 #include "engine/log.h"
+#include "engine/scene/services.h"
 #include "engine/storage/files.h"
 #include "missions/locations/mission_location.h"
 #include "services/analytics/analytics.h"
@@ -61,6 +63,8 @@ void GameInitializer::RunOnInitialized(Callback<> action) {
 void GameInitializer::TryLoadGame() {
     Persistence& persistence = *Persistence::Instance();
     try {
+        // What the saves hold now is what this copy may save over.
+        SaveFolder::Remember(providedService<InstanceLock>);
         if (!Persistence::HasLocalSaveFile()) return Log::Guarded([this] { SetupNewGame(); });
     } catch (const StorageError& error) {
         // A folder that cannot be searched may still hold a game, which a new one would overwrite.

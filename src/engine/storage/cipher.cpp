@@ -114,6 +114,14 @@ std::string Unseal(std::string_view sealed, std::string_view password) {
     return cipher.Run(sealed.substr(HeaderSize, sealed.size() - HeaderSize - TagSize));
 }
 
+std::string Digest(std::string_view bytes) {
+    std::string digest(EVP_MAX_MD_SIZE, '\0');
+    unsigned int size = 0;
+    Require(EVP_Digest(bytes.data(), bytes.size(), WritableBytes(digest), &size, EVP_sha256(), nullptr) == 1);
+    digest.resize(size);
+    return digest;
+}
+
 void PrepareCiphers() {
     constexpr std::string_view Anything = "-";
     Unseal(Seal(Anything, Anything), Anything);

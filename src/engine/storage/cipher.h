@@ -17,6 +17,9 @@ std::string Seal(std::string_view plain, std::string_view password);
 /// The reverse of Seal. Throws CipherError when the password is wrong or any byte was changed.
 std::string Unseal(std::string_view sealed, std::string_view password);
 
+/// The SHA-256 of the bytes, 32 bytes long: tells files apart by their contents without keeping them.
+std::string Digest(std::string_view bytes);
+
 /// The cryptography library looks its algorithms up when they are first used, which takes milliseconds. A program
 /// can have that done early, on another thread.
 void PrepareCiphers();

@@ -93,6 +93,10 @@ PathInTheWay::PathInTheWay(std::string path, std::string_view reason)
 WriteRefused::WriteRefused(std::string folder, Cause cause, std::string reason, const std::string& message)
     : StorageError(message), folder_(std::move(folder)), cause_(cause), reason_(std::move(reason)) {}
 
+WriteRefused::Cause CauseOfRefusal(int code) {
+    return CauseOf(code);
+}
+
 DiskFiles::DiskFiles(std::string folder, Flush flush) : folder_(std::move(folder)), flush_(flush) {}
 
 bool DiskFiles::Exists(const std::string& name) {

@@ -59,6 +59,9 @@ private:
     std::string reason_;
 };
 
+/// The cause of a write that the system refused with the errno `code`, as the stores tell it.
+WriteRefused::Cause CauseOfRefusal(int code);
+
 /// One flat folder of whole files: the player's saves and preferences. The program owns it and lends it to the
 /// stores. Every operation throws StorageError when it fails.
 class Files {

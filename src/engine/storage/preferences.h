@@ -28,6 +28,8 @@ public:
 
     /// Writes the file if anything has changed. A failure is logged, and the next call tries again.
     bool Save();
+    /// Has the next Save write the file whether or not anything has changed, as into a folder that lacks it.
+    void WriteAnew() { changed_ = true; }
 
 private:
     using Value = std::variant<int, float, std::string>;

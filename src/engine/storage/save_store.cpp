@@ -149,7 +149,7 @@ bool SaveStore::VerifyFile(const SaveSettings& settings) {
 }
 
 void SaveStore::CreateBackup(const SaveSettings& settings) {
-    files_.Write(settings.FileName() + std::string(BackupExtension), files_.Read(settings.FileName()));
+    Put(settings.FileName() + std::string(BackupExtension), files_.Read(settings.FileName()));
 }
 
 bool SaveStore::FileExists(const std::string& fileName) {
@@ -158,6 +158,7 @@ bool SaveStore::FileExists(const std::string& fileName) {
 
 void SaveStore::DeleteFile(const SaveSettings& settings) {
     files_.Delete(settings.FileName());
+    if (watch_) watch_(settings.FileName(), nullptr, true);
 }
 
 std::shared_ptr<Json> SaveStore::Open(const SaveSettings& settings) {
@@ -182,7 +183,17 @@ std::shared_ptr<Json> SaveStore::ReadStored(const std::string& fileName) {
 void SaveStore::WriteStored(const std::string& fileName, const Json& values) {
     std::string payload;
     Json::to_msgpack(values, payload);
-    files_.Write(fileName, Seal(payload, password_));
+    Put(fileName, Seal(payload, password_));
+}
+
+void SaveStore::Put(const std::string& fileName, const std::string& bytes) {
+    try {
+        files_.Write(fileName, bytes);
+    } catch (...) {
+        if (watch_) watch_(fileName, &bytes, false);
+        throw;
+    }
+    if (watch_) watch_(fileName, &bytes, true);
 }
 
 }  // namespace engine
