@@ -548,6 +548,21 @@ const Planting plantings[] = {
         .inTheWay = "",
         .logsErrors = true,
     },
+    Planting{
+        .name = "LinkThatLoopsInThePlaceOfTheFolder",
+        .plant =
+            [](Home& home) {
+                fs::rename(home.saves, home.outside + "/saves");
+                fs::create_directory_symlink(home.saves, home.saves);
+                home.mend = [&home] {
+                    fs::remove(home.saves);
+                    fs::rename(home.outside + "/saves", home.saves);
+                };
+            },
+        .whileRunning = true,
+        .inTheWay = "",
+        .logsErrors = true,
+    },
 };
 
 /// The game's folder moved away, and another game put at the path: the one that `put` leaves at `game`.

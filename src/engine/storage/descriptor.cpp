@@ -31,8 +31,9 @@ void ThrowSystemError(std::string_view action, const std::string& path) {
 void CreateFolder(const std::string& path) {
     std::error_code error;
     std::filesystem::create_directories(path, error);
-    // A file, or a link to anything but a folder, where a folder is to be made or entered.
-    if (error == std::errc::not_a_directory || error == std::errc::file_exists) {
+    // A file, a link to anything but a folder or a link that loops, where a folder is to be made or entered.
+    if (error == std::errc::not_a_directory || error == std::errc::file_exists ||
+        error == std::errc::too_many_symbolic_link_levels) {
         throw PathInTheWay(WhatIsInTheWay(path), error.message());
     }
     if (error) throw SystemError(error.value(), "create", path);

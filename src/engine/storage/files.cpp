@@ -22,7 +22,9 @@ namespace {
 // folders above it should be, is the player's, and no storage space or retry gets past it.
 void ThrowIfInTheWay(const std::string& path) {
     const int error = errno;
-    if (error == EISDIR || error == EPERM || error == ENOTEMPTY || error == EEXIST || error == ENOTDIR) {
+    // A link that loops stands where a file or folder should.
+    if (error == EISDIR || error == EPERM || error == ENOTEMPTY || error == EEXIST || error == ENOTDIR ||
+        error == ELOOP) {
         throw PathInTheWay(WhatIsInTheWay(path), std::error_code(error, std::generic_category()).message());
     }
 }

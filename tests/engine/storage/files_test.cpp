@@ -104,18 +104,21 @@ TEST(DiskFiles, WhatIsNoFolderOnTheFoldersPathIsNamedAsInTheWay) {
         const char* name;
         /// Under the home, which keeps the files in data/saves.
         const char* inTheWay;
-        bool link;
+        /// Under the home; none for a plain file.
+        const char* linkTo;
     } cases[] = {
-        {"FileAtTheFolder", "data/saves", false},
-        {"FileAtAFolderAbove", "data", false},
-        {"BrokenLinkAtTheFolder", "data/saves", true},
+        {"FileAtTheFolder", "data/saves", nullptr},
+        {"FileAtAFolderAbove", "data", nullptr},
+        {"BrokenLinkAtTheFolder", "data/saves", "nowhere"},
+        {"LinkThatLoopsAtTheFolder", "data/saves", "data/saves"},
     };
-    for (const auto& [name, at, link] : cases) {
+    for (const auto& [name, at, linkTo] : cases) {
         SCOPED_TRACE(name);
         const TemporaryFolder home;
         const fs::path inTheWay = fs::path(home.Path()) / at;
+        const bool link = linkTo;
         fs::create_directories(inTheWay.parent_path());
-        link ? fs::create_symlink(home.Path() + "/nowhere", inTheWay) : void(std::ofstream(inTheWay));
+        link ? fs::create_symlink(home.Path() + "/" + linkTo, inTheWay) : void(std::ofstream(inTheWay));
         DiskFiles files(home.Path() + "/data/saves");
         const auto expectInTheWay = [&](const std::function<void()>& operation) {
             try {
@@ -127,9 +130,11 @@ TEST(DiskFiles, WhatIsNoFolderOnTheFoldersPathIsNamedAsInTheWay) {
                 ADD_FAILURE() << error.what();
             }
         };
+        // As the game starts, and as it saves.
+        expectInTheWay([&] { InstanceLock(home.Path() + "/data/saves"); });
         expectInTheWay([&] { files.Write("save", "new"); });
         // A broken link holds no file to delete.
-        if (!link) expectInTheWay([&] { files.Delete("save"); });
+        if (std::string_view(name) != "BrokenLinkAtTheFolder") expectInTheWay([&] { files.Delete("save"); });
         EXPECT_TRUE(link ? fs::is_symlink(inTheWay) : fs::is_regular_file(inTheWay));
     }
 }
