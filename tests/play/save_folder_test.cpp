@@ -542,6 +542,7 @@ const Planting plantings[] = {
                 home.mend = [&home] {
                     fs::remove(home.saves);
                     fs::rename(home.outside + "/saves", home.saves);
+                    EXPECT_FALSE(InstanceLock(home.saves).Acquired()) << "a second copy runs on the folder put back";
                 };
             },
         .whileRunning = true,

@@ -11,7 +11,10 @@
 
 namespace engine {
 
-Descriptor::Descriptor(const std::string& path, int flags) : descriptor_(open(path.c_str(), flags | O_CLOEXEC, 0600)) {
+Descriptor::Descriptor(const std::string& path, int flags) : Descriptor(AT_FDCWD, path, flags, path) {}
+
+Descriptor::Descriptor(int folder, const std::string& name, int flags, const std::string& path)
+    : descriptor_(openat(folder, name.c_str(), flags | O_CLOEXEC, 0600)) {
     if (descriptor_ < 0) ThrowSystemError("open", path);
 }
 

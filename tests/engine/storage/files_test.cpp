@@ -139,6 +139,21 @@ TEST(DiskFiles, WhatIsNoFolderOnTheFoldersPathIsNamedAsInTheWay) {
     }
 }
 
+TEST(InstanceLock, KeepsWhatItHoldsThroughAFailedClaim) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder home;
+    const std::string saves = home.Path() + "/saves", moved = home.Path() + "/moved";
+    InstanceLock lock(saves);
+    ASSERT_TRUE(lock.Acquired());
+    fs::rename(saves, moved);
+    std::ofstream(saves) << "not a folder";
+    EXPECT_THROW(lock.Renew(), PathInTheWay);
+    fs::remove(saves);
+    fs::rename(moved, saves);
+    EXPECT_FALSE(InstanceLock(saves).Acquired()) << "a second copy runs on the folder put back";
+    EXPECT_EQ(lock.Renew(), InstanceLock::Standing::Held);
+}
+
 TEST(DiskFiles, ReadsOnlyRegularFilesOfASaneSize) {
     const TemporaryFolder home;
     DiskFiles files(home.Path());
