@@ -139,6 +139,51 @@ TEST(DiskFiles, WhatIsNoFolderOnTheFoldersPathIsNamedAsInTheWay) {
     }
 }
 
+TEST(DiskFiles, BoundToALockTheyWorkInTheFolderItHoldsWhereverItStands) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder home;
+    const std::string saves = home.Path() + "/saves", moved = home.Path() + "/moved";
+    InstanceLock lock(saves);
+    ASSERT_TRUE(lock.Acquired());
+    DiskFiles files(saves, DiskFiles::Flush::ToDisk, &lock);
+    files.Write("save", "mine");
+    files.Write("old", "mine");
+    // Another folder put at the path after the lock last looked.
+    fs::rename(saves, moved);
+    fs::create_directory(saves);
+    std::ofstream(saves + "/save") << "other";
+    files.Write("save", "new");
+    EXPECT_TRUE(files.Exists("save"));
+    EXPECT_FALSE(files.Exists("gone"));
+    EXPECT_EQ(files.Read("save"), "new");
+    files.Delete("old");
+    EXPECT_EQ(ReadFile(moved + "/save"), "new");
+    EXPECT_FALSE(fs::exists(moved + "/old"));
+    EXPECT_FALSE(fs::exists(moved + "/save.tmp"));
+    EXPECT_EQ(ReadFile(saves + "/save"), "other");
+    EXPECT_EQ(files.PathOf("save"), saves + "/save");
+
+    // While the lock asks about the folder at the path, they read that one; refused, it is not held.
+    std::string seen;
+    EXPECT_EQ(lock.Renew([&](const std::string&) {
+        seen = files.Read("save");
+        return false;
+    }),
+              InstanceLock::Standing::Refused);
+    EXPECT_EQ(seen, "other");
+    EXPECT_EQ(files.Read("save"), "new");
+    EXPECT_EQ(lock.Renew(), InstanceLock::Standing::Held);
+    EXPECT_EQ(files.Read("save"), "other");
+
+    // The folder held deleted: a write fails rather than vanish, until the lock claims the folder made again.
+    fs::remove_all(saves);
+    EXPECT_THROW(files.Write("save", "lost"), StorageError);
+    EXPECT_FALSE(fs::exists(saves));
+    EXPECT_EQ(lock.Renew(), InstanceLock::Standing::Held);
+    files.Write("save", "found");
+    EXPECT_EQ(ReadFile(saves + "/save"), "found");
+}
+
 TEST(InstanceLock, KeepsWhatItHoldsThroughAFailedClaim) {
     namespace fs = std::filesystem;
     const TemporaryFolder home;
