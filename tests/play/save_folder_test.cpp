@@ -110,7 +110,8 @@ public:
     void Delete(const std::string& name) override { disk_.Delete(name); }
     std::string PathOf(const std::string& name) const override { return disk_.PathOf(name); }
 
-    std::function<void(const std::string&name)> beforeWrite, afterWrite;
+    /// Given the file's name.
+    std::function<void(const std::string&)> beforeWrite, afterWrite;
 
 private:
     Files& disk_;
@@ -608,14 +609,18 @@ const Planting plantings[] = {
                     return found;
                 };
                 const auto before = contents(game);
+                const std::string saved = ReadFile(home.Saved("fds_0"));
                 // The other game stands at the path from the save's first write until its backup is written.
                 home.files.beforeWrite = [&home, game, aside](const std::string&) {
                     fs::rename(home.saves, aside);
                     fs::rename(game, home.saves);
                     home.files.beforeWrite = nullptr;
                 };
-                home.files.afterWrite = [&home, game, aside, before, contents](const std::string& name) {
+                home.files.afterWrite = [&home, game, aside, before, contents, saved](const std::string& name) {
                     if (!name.ends_with(".bac")) return;
+                    const std::string main = ReadFile(aside + "/fds_0");
+                    EXPECT_TRUE(main != saved && ReadFile(aside + "/fds_0.bac") == main)
+                        << "the save and its backup did not reach the game's own folder";
                     fs::rename(home.saves, game);
                     fs::rename(aside, home.saves);
                     home.files.afterWrite = nullptr;
