@@ -83,7 +83,7 @@ int Play() {
     groundwork.wait();
     const SystemClock system;
     SimulatedClock clock(system.UtcNow(), system.UtcOffset());
-    DiskFiles files(home);
+    DiskFiles files(home, DiskFiles::Flush::ToDisk, &lock);
     Preferences preferences(files);
     SaveStore saves(files, std::string(build_settings::SavePassword));
     AudioMixer mixer(DataFolder::Baked("audio"), AudioOutput::Device);

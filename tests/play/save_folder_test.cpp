@@ -130,19 +130,47 @@ private:
     std::thread thread_;
 };
 
+/// The disk as the game sees it, which calls a row's hooks around each write.
+class HookedFiles final : public Files {
+public:
+    explicit HookedFiles(Files& disk) : disk_(disk) {}
+
+    bool Exists(const std::string& name) override { return disk_.Exists(name); }
+    std::string Read(const std::string& name) override { return disk_.Read(name); }
+    void Write(const std::string& name, std::string_view bytes) override {
+        // Copied, since a hook may take itself away.
+        if (const auto hook = beforeWrite) hook(name);
+        disk_.Write(name, bytes);
+        if (const auto hook = afterWrite) hook(name);
+    }
+    void Delete(const std::string& name) override { disk_.Delete(name); }
+    std::string PathOf(const std::string& name) const override { return disk_.PathOf(name); }
+
+    /// Given the file's name.
+    std::function<void(const std::string&)> beforeWrite, afterWrite;
+
+private:
+    Files& disk_;
+};
+
 /// A home with the folder of saves and, beside it, a folder that the game has no business in. The game runs as the
-/// desktop runs it, holding the folder's lock.
+/// desktop runs it, holding the folder's lock, and its files work inside the folder that the lock holds.
 struct Home {
     Home() { fs::create_directory(outside); }
 
     void Start() {
         lock.emplace(saves, lockCall);
         ASSERT_TRUE(lock->Acquired());
+        disk.Bind(&*lock);
         game.lock = &*lock;
         game.Start();
     }
     void Quit() {
         game.Quit();
+        Unlock();
+    }
+    void Unlock() {
+        disk.Bind(nullptr);
         lock.reset();
         other.reset();
     }
@@ -163,8 +191,7 @@ struct Home {
         game.Tap("Quit");
         EXPECT_EQ(game.ExitCode(), 1);
         EXPECT_FALSE(game.IsRunning());
-        lock.reset();
-        other.reset();
+        Unlock();
     }
 
     std::string Saved(std::string_view name) const { return fmt::format("{}/{}", saves, name); }
@@ -196,7 +223,8 @@ struct Home {
     /// Where the player keeps other games, which the game may write to only through the path of its saves.
     TemporaryFolder away;
     DiskFiles disk{saves, DiskFiles::Flush::Skip};
-    drive::Driver game{disk};
+    HookedFiles files{disk};
+    drive::Driver game{files};
     /// What the disk does in place of flock(2).
     InstanceLock::LockCall lockCall = nullptr;
     std::optional<InstanceLock> lock;
@@ -592,11 +620,65 @@ const Planting plantings[] = {
                 home.mend = [&home] {
                     fs::remove(home.saves);
                     fs::rename(home.outside + "/saves", home.saves);
+                    EXPECT_FALSE(InstanceLock(home.saves).Acquired()) << "a second copy runs on the folder put back";
                 };
             },
         .whileRunning = true,
         .inTheWay = "",
         .logsErrors = true,
+    },
+    Planting{
+        .name = "LinkThatLoopsInThePlaceOfTheFolder",
+        .plant =
+            [](Home& home) {
+                fs::rename(home.saves, home.outside + "/saves");
+                fs::create_directory_symlink(home.saves, home.saves);
+                home.mend = [&home] {
+                    fs::remove(home.saves);
+                    fs::rename(home.outside + "/saves", home.saves);
+                };
+            },
+        .whileRunning = true,
+        .inTheWay = "",
+        .logsErrors = true,
+    },
+    Planting{
+        .name = "FolderSwappedWithAnotherGameAfterTheCheck",
+        .plant =
+            [](Home& home) {
+                const std::string game = home.away.Path() + "/other", aside = home.away.Path() + "/aside";
+                fs::copy(home.saves, game);
+                fs::remove(game + "/.lock");
+                DiskFiles other(game, DiskFiles::Flush::Skip);
+                SaveStore store(other, std::string(build_settings::SavePassword));
+                SaveSettings(store, "fds_0", SaveLocation::File).Write(home.levelKey, 3);
+                other.Write("preferences.json", "{}\n");
+                const auto contents = [](const std::string& folder) {
+                    std::map<std::string, std::string> found;
+                    for (const auto& file : fs::directory_iterator(folder)) found[file.path()] = ReadFile(file.path());
+                    return found;
+                };
+                const auto before = contents(game);
+                const std::string saved = ReadFile(home.Saved("fds_0"));
+                // The other game stands at the path from the save's first write until its backup is written.
+                home.files.beforeWrite = [&home, game, aside](const std::string&) {
+                    fs::rename(home.saves, aside);
+                    fs::rename(game, home.saves);
+                    home.files.beforeWrite = nullptr;
+                };
+                home.files.afterWrite = [&home, game, aside, before, contents, saved](const std::string& name) {
+                    if (!name.ends_with(".bac")) return;
+                    const std::string main = ReadFile(aside + "/fds_0");
+                    EXPECT_TRUE(main != saved && ReadFile(aside + "/fds_0.bac") == main)
+                        << "the save and its backup did not reach the game's own folder";
+                    fs::rename(home.saves, game);
+                    fs::rename(aside, home.saves);
+                    home.files.afterWrite = nullptr;
+                    EXPECT_TRUE(contents(game) == before) << "the other game was written over";
+                };
+            },
+        .whileRunning = true,
+        .check = [](Home& home) { EXPECT_FALSE(home.files.afterWrite) << "the save wrote no backup"; },
     },
 };
 
@@ -724,9 +806,9 @@ TEST(SaveFolder, APathTooLongIsNamedSoWithItsMiddleLeftOutToFitThePopup) {
             saves.resize(length);
             if (saves.back() == '/') saves.back() = 'x';
             fs::create_directories(fs::path(saves).parent_path());
-            DiskFiles disk{saves, DiskFiles::Flush::Skip};
             InstanceLock lock(saves);
             ASSERT_TRUE(lock.Acquired());
+            DiskFiles disk{saves, DiskFiles::Flush::Skip, &lock};
             drive::Driver game{disk};
             game.lock = &lock;
             game.options.launch.language = language;

@@ -62,8 +62,8 @@ void LateGame::PrepareSave() {
 
 LateGame::LateGame()
     : home_(CopyOfSave()),
-      files_(home_, DiskFiles::Flush::Skip),
       lock_(home_),
+      files_(home_, DiskFiles::Flush::Skip, &lock_),
       driver(files_, {.clock = DateTime::FromUnixSeconds(std::stod(files_.Read(ClockFile)))}) {
     driver.lock = &lock_;
     driver.frameSeconds = 1.0 / 60;

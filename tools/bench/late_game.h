@@ -34,9 +34,9 @@ public:
 
 private:
     std::string home_;
-    DiskFiles files_;
-    /// Held as the desktop holds it, so that each save checks the folder as there.
+    /// Held as the desktop holds it, so that each save checks the folder as there, and works inside it.
     InstanceLock lock_;
+    DiskFiles files_;
 
 public:
     drive::Driver driver;

@@ -36,6 +36,10 @@ public:
         fs::create_directories(home_);
         for (const std::string& name : {Main, Backup}) files_.Write(name, ReadFile(save / name));
         heroes_ = StartOnCopy();
+        // The first run writes the preferences, which the traces see in the folder, so that no run counted does.
+        GameProcess first({game_}, home_);
+        QuitOnceLoaded(first);
+        Require(first.Join() == 0, "The game does not start");
     }
 
     /// Kills that come too late are checked too, but not counted.
@@ -101,7 +105,8 @@ private:
     /// Returns the trace. Where the failure lasts, the game may end as its popup does, having said that it could not
     /// save.
     std::string RunTraced(const std::string& expression, bool lasting = false) {
-        std::vector<std::string> command{"strace", "-D", "-o", trace_, "-e", expression};
+        // The folder too, since the game reaches its files through the folder's descriptor.
+        std::vector<std::string> command{"strace", "-D", "-o", trace_, "-e", expression, "-P", home_};
         for (const std::string& name : {Main, Backup, Main + Temporary, Backup + Temporary}) {
             command.insert(command.end(), {"-P", home_ / name});
         }

@@ -40,7 +40,7 @@ int Drive(const std::string& home, const DriverOptions& options, bool inWindow) 
             Window::Settings{"Tolvane", std::string(build_settings::ApplicationId), "app/icon", options.size});
     }
 
-    DiskFiles files(home, DiskFiles::Flush::Skip);
+    DiskFiles files(home, DiskFiles::Flush::Skip, &lock);
     Driver driver(files, options);
     driver.lock = &lock;
     if (window) ShowFrames(driver, *window);

@@ -11,7 +11,10 @@
 
 namespace engine {
 
-Descriptor::Descriptor(const std::string& path, int flags) : descriptor_(open(path.c_str(), flags | O_CLOEXEC, 0600)) {
+Descriptor::Descriptor(const std::string& path, int flags) : Descriptor(AT_FDCWD, path, flags, path) {}
+
+Descriptor::Descriptor(int folder, const std::string& name, int flags, const std::string& path)
+    : descriptor_(openat(folder, name.c_str(), flags | O_CLOEXEC, 0600)) {
     if (descriptor_ < 0) ThrowSystemError("open", path);
 }
 
@@ -31,8 +34,9 @@ void ThrowSystemError(std::string_view action, const std::string& path) {
 void CreateFolder(const std::string& path) {
     std::error_code error;
     std::filesystem::create_directories(path, error);
-    // A file, or a link to anything but a folder, where a folder is to be made or entered.
-    if (error == std::errc::not_a_directory || error == std::errc::file_exists) {
+    // A file, a link to anything but a folder or a link that loops, where a folder is to be made or entered.
+    if (error == std::errc::not_a_directory || error == std::errc::file_exists ||
+        error == std::errc::too_many_symbolic_link_levels) {
         throw PathInTheWay(WhatIsInTheWay(path), error.message());
     }
     if (error) throw SystemError(error.value(), "create", path);

@@ -24,6 +24,8 @@ class Descriptor {
 public:
     /// Takes the flags of open(2). Throws StorageError.
     Descriptor(const std::string& path, int flags);
+    /// Opens `name` inside the open `folder`, or AT_FDCWD, and names the file by its whole `path` when it fails.
+    Descriptor(int folder, const std::string& name, int flags, const std::string& path);
     ~Descriptor();
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;

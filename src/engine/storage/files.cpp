@@ -2,7 +2,7 @@
 
 #include <array>
 #include <cerrno>
-#include <cstdio>
+#include <climits>
 #include <cstdlib>
 #include <system_error>
 #include <utility>
@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "engine/storage/descriptor.h"
+#include "engine/storage/instance_lock.h"
 
 namespace engine {
 namespace {
@@ -22,7 +23,9 @@ namespace {
 // folders above it should be, is the player's, and no storage space or retry gets past it.
 void ThrowIfInTheWay(const std::string& path) {
     const int error = errno;
-    if (error == EISDIR || error == EPERM || error == ENOTEMPTY || error == EEXIST || error == ENOTDIR) {
+    // A link that loops stands where a file or folder should.
+    if (error == EISDIR || error == EPERM || error == ENOTEMPTY || error == EEXIST || error == ENOTDIR ||
+        error == ELOOP) {
         throw PathInTheWay(WhatIsInTheWay(path), std::error_code(error, std::generic_category()).message());
     }
 }
@@ -45,14 +48,15 @@ WriteRefused Refusal(const std::string& folder, const SystemError& error) {
             error.what()};
 }
 
-// The file is new: a link planted at the path is not followed, and nothing planted there after it was cleared is
-// written through.
-void WriteWholeFile(const std::string& path, std::string_view bytes, DiskFiles::Flush flush) {
-    if (unlink(path.c_str()) != 0 && errno != ENOENT) {
+// The file `name` in `folder`, whose whole path is `path`, is new: a link planted at the path is not followed, and
+// nothing planted there after it was cleared is written through.
+void WriteWholeFile(int folder, const std::string& name, const std::string& path, std::string_view bytes,
+                    DiskFiles::Flush flush) {
+    if (unlinkat(folder, name.c_str(), 0) != 0 && errno != ENOENT) {
         ThrowIfInTheWay(path);
         ThrowSystemError("remove", path);
     }
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+    const Descriptor file(folder, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, path);
     while (!bytes.empty()) {
         const ssize_t written = write(file.Get(), bytes.data(), bytes.size());
         if (written < 0 && errno != EINTR) ThrowSystemError("write", path);
@@ -61,13 +65,38 @@ void WriteWholeFile(const std::string& path, std::string_view bytes, DiskFiles::
     if (flush == DiskFiles::Flush::ToDisk && fsync(file.Get()) != 0) ThrowSystemError("flush", path);
 }
 
-// Makes a rename last through a power cut. The new file is in place by now, so a file system that cannot flush its
-// folders is no reason to call the write a failure.
-void FlushFolder(const std::string& path) {
-    const int folder = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0) return;
-    fsync(folder);
-    close(folder);
+// Makes a rename in `folder`, open or else AT_FDCWD and at `path`, last through a power cut. The new file is in place
+// by now, so a file system that cannot flush its folders is no reason to call the write a failure.
+void FlushFolder(int folder, const std::string& path) {
+    if (folder != AT_FDCWD) {
+        fsync(folder);
+        return;
+    }
+    const int opened = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (opened < 0) return;
+    fsync(opened);
+    close(opened);
+}
+
+// The bytes of the file open for reading at `path`, which must be a regular one of no more than `maxSize` bytes.
+std::string ReadWholeFile(const Descriptor& file, const std::string& path, size_t maxSize) {
+    struct stat status {};
+    if (fstat(file.Get(), &status) != 0) ThrowSystemError("look at", path);
+    if (!S_ISREG(status.st_mode)) throw StorageError(fmt::format("Cannot read {}: it is not a regular file", path));
+    const auto tooLarge = [&] {
+        return StorageError(fmt::format("Cannot read {}: it is over {} bytes", path, maxSize));
+    };
+    if (static_cast<std::uintmax_t>(status.st_size) > maxSize) throw tooLarge();
+
+    std::string bytes;
+    std::array<char, 16384> buffer;
+    while (const ssize_t count = read(file.Get(), buffer.data(), buffer.size())) {
+        if (count < 0 && errno != EINTR) ThrowSystemError("read", path);
+        if (count > 0) bytes.append(buffer.data(), static_cast<size_t>(count));
+        // It may be growing.
+        if (bytes.size() > maxSize) throw tooLarge();
+    }
+    return bytes;
 }
 
 // The folder of `application` under the XDG variable, or else under the fallback in the home folder.
@@ -97,11 +126,21 @@ WriteRefused::Cause CauseOfRefusal(int code) {
     return CauseOf(code);
 }
 
-DiskFiles::DiskFiles(std::string folder, Flush flush) : folder_(std::move(folder)), flush_(flush) {}
+DiskFiles::DiskFiles(std::string folder, Flush flush, const InstanceLock* lock)
+    : folder_(std::move(folder)), flush_(flush), lock_(lock) {}
+
+DiskFiles::Place DiskFiles::PlaceOf(const std::string& name) const {
+    std::string path = PathOf(name);
+    const int held = lock_ ? lock_->FolderDescriptor() : -1;
+    // A path longer than the system takes is refused as it refuses it, since the player could not reach the file.
+    if (held < 0 || path.size() >= PATH_MAX) return {AT_FDCWD, std::move(path)};
+    return {held, name};
+}
 
 bool DiskFiles::Exists(const std::string& name) {
     const std::string path = PathOf(name);
-    if (access(path.c_str(), F_OK) == 0) return true;
+    const Place at = PlaceOf(name);
+    if (faccessat(at.folder, at.name.c_str(), F_OK, 0) == 0) return true;
     if (errno == ENAMETOOLONG) throw PathTooLong(folder_, SystemError(errno, "look for", path).what());
     // A save that cannot be looked at must not pass for a missing one, or a new game would take its place.
     if (errno != ENOENT) ThrowSystemError("look for", path);
@@ -109,7 +148,10 @@ bool DiskFiles::Exists(const std::string& name) {
 }
 
 std::string DiskFiles::Read(const std::string& name) {
-    return ReadFile(PathOf(name), MaxFileSize);
+    const std::string path = PathOf(name);
+    const Place at = PlaceOf(name);
+    // Without O_NONBLOCK, opening a pipe waits for a writer, for good if none comes.
+    return ReadWholeFile(Descriptor(at.folder, at.name, O_RDONLY | O_NONBLOCK, path), path, MaxFileSize);
 }
 
 void DiskFiles::Write(const std::string& name, std::string_view bytes) {
@@ -119,25 +161,28 @@ void DiskFiles::Write(const std::string& name, std::string_view bytes) {
         throw WriteRefused(folder_, WriteRefused::Cause::TooLarge, fmt::format("it is over {} bytes", MaxFileSize),
                            fmt::format("Cannot write {}: its {} bytes are over {}", path, bytes.size(), MaxFileSize));
     }
-    const std::string temporary = path + ".tmp";
+    const std::string temporaryPath = path + ".tmp";
+    const Place at = PlaceOf(name), temporary = PlaceOf(name + ".tmp");
     try {
-        CreateFolder(folder_);
-        WriteWholeFile(temporary, bytes, flush_);
-        if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+        // The folder held is never made again here: one deleted under the game takes no file.
+        if (!lock_ || lock_->FolderDescriptor() < 0) CreateFolder(folder_);
+        WriteWholeFile(temporary.folder, temporary.name, temporaryPath, bytes, flush_);
+        if (renameat(temporary.folder, temporary.name.c_str(), at.folder, at.name.c_str()) != 0) {
             ThrowIfInTheWay(path);
             ThrowSystemError("replace", path);
         }
     } catch (const StorageError& error) {
-        unlink(temporary.c_str());
+        unlinkat(temporary.folder, temporary.name.c_str(), 0);
         if (const auto* system = dynamic_cast<const SystemError*>(&error)) throw Refusal(folder_, *system);
         throw;
     }
-    if (flush_ == Flush::ToDisk) FlushFolder(folder_);
+    if (flush_ == Flush::ToDisk) FlushFolder(at.folder, folder_);
 }
 
 void DiskFiles::Delete(const std::string& name) {
     const std::string path = PathOf(name);
-    if (unlink(path.c_str()) != 0 && errno != ENOENT) {
+    const Place at = PlaceOf(name);
+    if (unlinkat(at.folder, at.name.c_str(), 0) != 0 && errno != ENOENT) {
         ThrowIfInTheWay(path);
         throw Refusal(folder_, SystemError(errno, "delete", path));
     }
@@ -180,24 +225,7 @@ void MemoryFiles::Begin(Operation operation, const std::string& name) {
 
 std::string ReadFile(const std::string& path, size_t maxSize) {
     // Without O_NONBLOCK, opening a pipe waits for a writer, for good if none comes.
-    const Descriptor file(path, O_RDONLY | O_NONBLOCK);
-    struct stat status {};
-    if (fstat(file.Get(), &status) != 0) ThrowSystemError("look at", path);
-    if (!S_ISREG(status.st_mode)) throw StorageError(fmt::format("Cannot read {}: it is not a regular file", path));
-    const auto tooLarge = [&] {
-        return StorageError(fmt::format("Cannot read {}: it is over {} bytes", path, maxSize));
-    };
-    if (static_cast<std::uintmax_t>(status.st_size) > maxSize) throw tooLarge();
-
-    std::string bytes;
-    std::array<char, 16384> buffer;
-    while (const ssize_t count = read(file.Get(), buffer.data(), buffer.size())) {
-        if (count < 0 && errno != EINTR) ThrowSystemError("read", path);
-        if (count > 0) bytes.append(buffer.data(), static_cast<size_t>(count));
-        // It may be growing.
-        if (bytes.size() > maxSize) throw tooLarge();
-    }
-    return bytes;
+    return ReadWholeFile(Descriptor(path, O_RDONLY | O_NONBLOCK), path, maxSize);
 }
 
 std::string UserDataFolder(std::string_view application) {

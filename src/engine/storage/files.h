@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class InstanceLock;
+
 /// A file could not be read or written, or does not hold what it should.
 class StorageError : public std::runtime_error {
 public:
@@ -78,7 +80,10 @@ public:
     virtual std::string PathOf(const std::string& name) const = 0;
 };
 
-/// Files in a folder on disk, which the first write creates.
+/// Files in a folder on disk. Bound to the lock that holds the folder, they are reached inside the folder that the
+/// lock holds, wherever it now stands, and never through its path again, so that a folder swapped at the path after
+/// the lock checked it is left alone. Unbound, they are reached through the path, and the first write creates the
+/// folder.
 class DiskFiles final : public Files {
 public:
     /// Skipping the flush is for simulations and benchmarks: writes still survive a kill, but not a power cut.
@@ -87,7 +92,11 @@ public:
     /// written.
     static constexpr size_t MaxFileSize = 64 << 20;
 
-    explicit DiskFiles(std::string folder, Flush flush = Flush::ToDisk);
+    /// The lock, when there is one, is that of `folder`, and outlives the files or is unbound first.
+    explicit DiskFiles(std::string folder, Flush flush = Flush::ToDisk, const InstanceLock* lock = nullptr);
+
+    /// Null unbinds them.
+    void Bind(const InstanceLock* lock) { lock_ = lock; }
 
     bool Exists(const std::string& name) override;
     std::string Read(const std::string& name) override;
@@ -96,8 +105,17 @@ public:
     std::string PathOf(const std::string& name) const override { return folder_ + '/' + name; }
 
 private:
+    /// Where the calls of the system find the file: its name in the folder that the lock holds, or else its path
+    /// from AT_FDCWD.
+    struct Place {
+        int folder;
+        std::string name;
+    };
+    Place PlaceOf(const std::string& name) const;
+
     std::string folder_;
     Flush flush_;
+    const InstanceLock* lock_;
 };
 
 /// Files in memory, for tests, which may look at the contents, damage them and make any operation fail.

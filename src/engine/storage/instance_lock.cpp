@@ -21,6 +21,8 @@ bool CannotLock(int error) {
     return error == EBADF || error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS;
 }
 
+constexpr const char* LockName = ".lock";
+
 }  // namespace
 
 InstanceLock::Identity InstanceLock::Identity::At(const std::string& path, bool followLink) {
@@ -36,58 +38,88 @@ InstanceLock::Identity InstanceLock::Identity::Of(const Descriptor& file) {
 }
 
 InstanceLock::InstanceLock(std::string folder, LockCall lock) : folder_(std::move(folder)), lock_(lock ? lock : flock) {
-    acquired_ = ClaimFolder() && ClaimFile();
-    if (acquired_) return;
-    folderLock_.reset();
-    fileLock_.reset();
+    acquired_ = ClaimFolder(held_) && ClaimFile(held_);
+    if (!acquired_) held_ = {};
+}
+
+int InstanceLock::FolderDescriptor() const {
+    const Hold& hold = candidate_ ? *candidate_ : held_;
+    if (hold.reached) return hold.reached->Get();
+    return hold.folder ? hold.folder->Get() : -1;
 }
 
 InstanceLock::Standing InstanceLock::Renew(const MayClaim& mayClaim) {
-    if (Identity::At(folder_, true) == folderSeen_) {
-        return Identity::At(FilePath(), false) == fileSeen_ || ClaimFile() ? Standing::Held : Standing::Taken;
+    if (held_.folder && Identity::At(folder_, true) == held_.folderSeen) {
+        Reach(held_);
+        return Identity::At(FilePath(), false) == held_.fileSeen || ClaimFile(held_) ? Standing::Held : Standing::Taken;
     }
-    // What was held, wherever it is now, stays held until what stands at the path is claimed in its place.
-    std::unique_ptr<Descriptor> folderHeld = std::move(folderLock_), fileHeld = std::move(fileLock_);
-    const Identity folderWas = folderSeen_, fileWas = fileSeen_;
-    const bool free = ClaimFolder() && ClaimFile();
-    if (free && (!mayClaim || mayClaim(folder_))) return Standing::Held;
-    folderLock_ = std::move(folderHeld);
-    fileLock_ = std::move(fileHeld);
-    folderSeen_ = folderWas;
-    fileSeen_ = fileWas;
-    return free ? Standing::Refused : Standing::Taken;
+    // What was held, wherever it is now, stays held until what stands at the path is claimed in its place, and through
+    // any failure to claim it.
+    Hold claimed;
+    if (!ClaimFolder(claimed) || !ClaimFile(claimed)) return Standing::Taken;
+    if (mayClaim) {
+        candidate_ = &claimed;
+        bool may = false;
+        try {
+            may = mayClaim(folder_);
+        } catch (...) {
+            candidate_ = nullptr;
+            throw;
+        }
+        candidate_ = nullptr;
+        if (!may) return Standing::Refused;
+    }
+    held_ = std::move(claimed);
+    return Standing::Held;
 }
 
-bool InstanceLock::ClaimFolder() {
+bool InstanceLock::ClaimFolder(Hold& hold) const {
     CreateFolder(folder_);
     auto folder = std::make_unique<Descriptor>(folder_, O_RDONLY | O_DIRECTORY);
     // A network disk locks no folder, since it is not open for writing; there the file alone keeps a second copy out.
     if (!Lock(*folder, folder_, false)) return false;
-    folderSeen_ = Identity::Of(*folder);
-    folderLock_ = std::move(folder);
+    hold.folderSeen = Identity::Of(*folder);
+    hold.folder = std::move(folder);
     return true;
 }
 
-bool InstanceLock::ClaimFile() {
+bool InstanceLock::ClaimFile(Hold& hold) const {
     const std::string path = FilePath();
+    // Inside the folder claimed, wherever it stands by now.
+    const int folder = hold.folder->Get();
     // A link planted at the path is removed, never followed; where it cannot be, the file cannot be opened.
     struct stat status {};
-    if (lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) unlink(path.c_str());
+    if (fstatat(folder, LockName, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(status.st_mode)) {
+        unlinkat(folder, LockName, 0);
+    }
     std::unique_ptr<Descriptor> file;
     try {
-        file = std::make_unique<Descriptor>(path, O_RDWR | O_CREAT | O_NOFOLLOW);
+        file = std::make_unique<Descriptor>(folder, LockName, O_RDWR | O_CREAT | O_NOFOLLOW, path);
     } catch (const StorageError& error) {
         // Most often the folder is read-only, and takes no save either. Where the disk locks folders, the folder's own
         // lock still keeps a second copy out.
         Log::Warning(fmt::format("{}, so a second copy of the game may run on these saves", error.what()));
-        fileSeen_ = Identity::At(path, false);
-        fileLock_.reset();
+        hold.fileSeen = fstatat(folder, LockName, &status, AT_SYMLINK_NOFOLLOW) == 0
+                            ? Identity{status.st_dev, status.st_ino}
+                            : Identity{};
+        hold.file.reset();
         return true;
     }
     if (!Lock(*file, path, true)) return false;
-    fileSeen_ = Identity::Of(*file);
-    fileLock_ = std::move(file);
+    hold.fileSeen = Identity::Of(*file);
+    hold.file = std::move(file);
     return true;
+}
+
+void InstanceLock::Reach(Hold& hold) const {
+    // The folder held may stand at the path through another mount by now, a read-only one among them, and it is there
+    // that the player looks. The descriptor locked is kept, since locking the folder again would meet its own lock.
+    try {
+        auto folder = std::make_unique<Descriptor>(folder_, O_RDONLY | O_DIRECTORY);
+        if (Identity::Of(*folder) == hold.folderSeen) hold.reached = std::move(folder);
+    } catch (const StorageError&) {
+        // Where it cannot be opened again, the files stay in the folder as it was reached before.
+    }
 }
 
 bool InstanceLock::Lock(const Descriptor& file, const std::string& path, bool warn) const {

@@ -28,6 +28,9 @@ public:
     /// False when another instance has the folder.
     bool Acquired() const { return acquired_; }
     const std::string& Folder() const { return folder_; }
+    /// The open folder that files bound to the lock work in, wherever it now stands: the one held, or the one about to
+    /// be held while `MayClaim` is asked about it. -1 when none is held.
+    int FolderDescriptor() const;
 
     /// Where the program stands with what is at the path now.
     enum class Standing {
@@ -58,17 +61,30 @@ private:
         ino_t inode = 0;
     };
 
-    bool ClaimFolder();
-    bool ClaimFile();
+    /// A folder and its lock file, as claimed at the path.
+    struct Hold {
+        std::unique_ptr<Descriptor> folder, file;
+        /// The same folder as the path reached it at the last look, which may be through another mount than the one
+        /// that it was locked through.
+        std::unique_ptr<Descriptor> reached;
+        /// What stood at the paths when they were claimed.
+        Identity folderSeen, fileSeen;
+    };
+
+    /// Both claim into `hold` alone, so that a failure leaves whatever else is held as it was.
+    bool ClaimFolder(Hold& hold) const;
+    bool ClaimFile(Hold& hold) const;
+    /// Opens the folder at the path again for `hold.reached`, if it is still the one held.
+    void Reach(Hold& hold) const;
     /// False when another instance has the lock.
     bool Lock(const Descriptor& file, const std::string& path, bool warn) const;
     std::string FilePath() const { return folder_ + "/.lock"; }
 
     std::string folder_;
     LockCall lock_;
-    std::unique_ptr<Descriptor> folderLock_, fileLock_;
-    /// What stood at the paths when they were claimed.
-    Identity folderSeen_, fileSeen_;
+    Hold held_;
+    /// What Renew is about to hold, while it asks whether it may.
+    const Hold* candidate_ = nullptr;
     bool acquired_ = false;
 };
 

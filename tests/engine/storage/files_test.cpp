@@ -104,18 +104,21 @@ TEST(DiskFiles, WhatIsNoFolderOnTheFoldersPathIsNamedAsInTheWay) {
         const char* name;
         /// Under the home, which keeps the files in data/saves.
         const char* inTheWay;
-        bool link;
+        /// Under the home; none for a plain file.
+        const char* linkTo;
     } cases[] = {
-        {"FileAtTheFolder", "data/saves", false},
-        {"FileAtAFolderAbove", "data", false},
-        {"BrokenLinkAtTheFolder", "data/saves", true},
+        {"FileAtTheFolder", "data/saves", nullptr},
+        {"FileAtAFolderAbove", "data", nullptr},
+        {"BrokenLinkAtTheFolder", "data/saves", "nowhere"},
+        {"LinkThatLoopsAtTheFolder", "data/saves", "data/saves"},
     };
-    for (const auto& [name, at, link] : cases) {
+    for (const auto& [name, at, linkTo] : cases) {
         SCOPED_TRACE(name);
         const TemporaryFolder home;
         const fs::path inTheWay = fs::path(home.Path()) / at;
+        const bool link = linkTo;
         fs::create_directories(inTheWay.parent_path());
-        link ? fs::create_symlink(home.Path() + "/nowhere", inTheWay) : void(std::ofstream(inTheWay));
+        link ? fs::create_symlink(home.Path() + "/" + linkTo, inTheWay) : void(std::ofstream(inTheWay));
         DiskFiles files(home.Path() + "/data/saves");
         const auto expectInTheWay = [&](const std::function<void()>& operation) {
             try {
@@ -127,11 +130,73 @@ TEST(DiskFiles, WhatIsNoFolderOnTheFoldersPathIsNamedAsInTheWay) {
                 ADD_FAILURE() << error.what();
             }
         };
+        // As the game starts, and as it saves.
+        expectInTheWay([&] { InstanceLock(home.Path() + "/data/saves"); });
         expectInTheWay([&] { files.Write("save", "new"); });
         // A broken link holds no file to delete.
-        if (!link) expectInTheWay([&] { files.Delete("save"); });
+        if (std::string_view(name) != "BrokenLinkAtTheFolder") expectInTheWay([&] { files.Delete("save"); });
         EXPECT_TRUE(link ? fs::is_symlink(inTheWay) : fs::is_regular_file(inTheWay));
     }
+}
+
+TEST(DiskFiles, BoundToALockTheyWorkInTheFolderItHoldsWhereverItStands) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder home;
+    const std::string saves = home.Path() + "/saves", moved = home.Path() + "/moved";
+    InstanceLock lock(saves);
+    ASSERT_TRUE(lock.Acquired());
+    DiskFiles files(saves, DiskFiles::Flush::ToDisk, &lock);
+    files.Write("save", "mine");
+    files.Write("old", "mine");
+    // Another folder put at the path after the lock last looked.
+    fs::rename(saves, moved);
+    fs::create_directory(saves);
+    std::ofstream(saves + "/save") << "other";
+    files.Write("save", "new");
+    EXPECT_TRUE(files.Exists("save"));
+    EXPECT_FALSE(files.Exists("gone"));
+    EXPECT_EQ(files.Read("save"), "new");
+    files.Delete("old");
+    EXPECT_EQ(ReadFile(moved + "/save"), "new");
+    EXPECT_FALSE(fs::exists(moved + "/old"));
+    EXPECT_FALSE(fs::exists(moved + "/save.tmp"));
+    EXPECT_EQ(ReadFile(saves + "/save"), "other");
+    EXPECT_EQ(files.PathOf("save"), saves + "/save");
+
+    // While the lock asks about the folder at the path, they read that one; refused, it is not held.
+    std::string seen;
+    EXPECT_EQ(lock.Renew([&](const std::string&) {
+        seen = files.Read("save");
+        return false;
+    }),
+              InstanceLock::Standing::Refused);
+    EXPECT_EQ(seen, "other");
+    EXPECT_EQ(files.Read("save"), "new");
+    EXPECT_EQ(lock.Renew(), InstanceLock::Standing::Held);
+    EXPECT_EQ(files.Read("save"), "other");
+
+    // The folder held deleted: a write fails rather than vanish, until the lock claims the folder made again.
+    fs::remove_all(saves);
+    EXPECT_THROW(files.Write("save", "lost"), StorageError);
+    EXPECT_FALSE(fs::exists(saves));
+    EXPECT_EQ(lock.Renew(), InstanceLock::Standing::Held);
+    files.Write("save", "found");
+    EXPECT_EQ(ReadFile(saves + "/save"), "found");
+}
+
+TEST(InstanceLock, KeepsWhatItHoldsThroughAFailedClaim) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder home;
+    const std::string saves = home.Path() + "/saves", moved = home.Path() + "/moved";
+    InstanceLock lock(saves);
+    ASSERT_TRUE(lock.Acquired());
+    fs::rename(saves, moved);
+    std::ofstream(saves) << "not a folder";
+    EXPECT_THROW(lock.Renew(), PathInTheWay);
+    fs::remove(saves);
+    fs::rename(moved, saves);
+    EXPECT_FALSE(InstanceLock(saves).Acquired()) << "a second copy runs on the folder put back";
+    EXPECT_EQ(lock.Renew(), InstanceLock::Standing::Held);
 }
 
 TEST(DiskFiles, ReadsOnlyRegularFilesOfASaneSize) {
