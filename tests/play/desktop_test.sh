@@ -67,8 +67,12 @@ touch "$scratch/not a folder"
 echo '<fontconfig/>' >"$scratch/no fonts.conf"
 expect_box "Something is in the way at $scratch/not a folder" env XDG_DATA_HOME="$scratch/not a folder" "$game"
 expect_drawn_box env XDG_DATA_HOME="$scratch/not a folder" "$game"
-# The development build prints the logged error as well.
-[ "$build" == development ] || expect_box "No font" env FONTCONFIG_FILE="$scratch/no fonts.conf" "$game"
+# The development build prints the logged error as well. Without a font the box is the desktop's, which a process of
+# its own shows, and that must end with the game.
+if [ "$build" == shipped ]; then
+    expect_box "No font" env FONTCONFIG_FILE="$scratch/no fonts.conf" "$game"
+    expect_signal_ends_box env FONTCONFIG_FILE="$scratch/no fonts.conf" "$game"
+fi
 
 # end_told WORDS HOW: starts the game on the folder of saves in $XDG_DATA_HOME, which it cannot use and tells so in its
 # popup, and ends it that way: by the window's close, as the desktop's button does, or by a signal. Either way it must
