@@ -126,6 +126,8 @@ int main() try {
     if (exitCode != 0 && !lastError.empty()) tolvane::SayWhy(lastError);
     return exitCode;
 } catch (const std::exception& error) {
+    // Logged as any error that ends the game from inside it is.
+    tolvane::gameLog.Write(engine::LogLevel::Error, error.what());
     tolvane::SayWhy(error.what());
     return 1;
 }

@@ -125,8 +125,56 @@ ln -s "$(fc-match -f '%{file}' sans:lang=en)" "$scratch/latin/"
 echo "<fontconfig><dir>$scratch/latin</dir></fontconfig>" >"$scratch/latin fonts.conf"
 expect_plain_box $((drawn_lines - 1)) \
     env FONTCONFIG_FILE="$scratch/latin fonts.conf" XDG_DATA_HOME="$scratch/not a folder" "$game"
-# The development build prints the logged error as well.
-[ "$build" == development ] || expect_box "No font" env FONTCONFIG_FILE="$scratch/no fonts.conf" "$game"
+# The development build prints the logged error as well. Without a font the box is the desktop's, which a process of
+# its own shows, and that must end with the game.
+if [ "$build" == shipped ]; then
+    expect_box "No font" env FONTCONFIG_FILE="$scratch/no fonts.conf" "$game"
+    expect_signal_ends_box env FONTCONFIG_FILE="$scratch/no fonts.conf" "$game"
+fi
+
+# end_told WORDS HOW: starts the game on the folder of saves in $XDG_DATA_HOME, which it cannot use and tells so in its
+# popup, and ends it that way: by the window's close, as the desktop's button does, or by a signal. Either way it must
+# end with code 1 and say why on standard error and, in the shipped build, in the log.
+end_told() {
+    local words=$1 how=$2 said=$scratch/errors window
+    [ "$build" == shipped ] && said=$log
+    rm -rf "$XDG_STATE_HOME"
+    "$game" 2>"$scratch/errors" &
+    pid=$!
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Tolvane$' | head -n 1) || fail "no window opened"
+    timeout 60 bash -c 'until grep -qF -- "$1" "$2" 2>/dev/null; do sleep 0.1; done' - "$words" "$said" ||
+        fail "the game did not tell that $words"
+    if [ "$how" == close ]; then
+        xdotool windowactivate --sync "$window" key alt+F4
+    else
+        kill -TERM "$pid"
+    fi
+    wait_for_game
+    ((code == 1)) || fail "the game that told that $words ended with code $code on its $how"
+    grep -qF -- "$words" "$scratch/errors" || fail "the game ended on its $how saying: $(<"$scratch/errors")"
+    [ "$build" == development ] || grep -qF -- "Error: $words" "$log" || fail "the log does not say why: $(<"$log")"
+}
+
+# Only the desktop's window manager closes a window as its button does.
+openbox --sm-disable 2>/dev/null &
+manager=$!
+timeout 10 bash -c 'until xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window; do sleep 0.1; done' ||
+    fail "no window manager started"
+mkdir -p "$XDG_DATA_HOME/tolvane"
+: >"$XDG_DATA_HOME/tolvane/fds_0"
+: >"$XDG_DATA_HOME/tolvane/fds_0.bac"
+deep=$scratch/deep
+while ((${#deep} < 4080)); do deep+=/a-folder-name-that-never-seems-to-end; done
+deep=${deep:0:4079}x
+mkdir -p "$deep"
+for how in close signal; do
+    end_told "Neither your saved game nor its backup could be read. These files have been left as they are: \
+$XDG_DATA_HOME/tolvane/fds_0, $XDG_DATA_HOME/tolvane/fds_0.bac" $how
+    XDG_DATA_HOME=$deep end_told "The game cannot use its saves in $deep/tolvane: the path is too long" $how
+done
+kill "$manager"
+wait "$manager" || true
+rm -rf "$XDG_DATA_HOME" "$deep"
 
 saw_mill=$(middle_of SawMill1) || fail "a new game shows no saw mill"
 exploit=$(middle_of Exploit "tap SawMill1") || fail "the saw mill has no button"

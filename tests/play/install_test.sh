@@ -8,17 +8,20 @@ cmake=$1 build=$2 kind=$3
 prefix="$scratch/moved here, to a folder with a rather long name/and into another one, as a player might"
 game=$prefix/bin/tolvane
 
-# expect_missed FILE [logged]: without that installed file the game must fail and name it, not turn to the source
-# tree's, and a signal ends its box. The development build shows no box for what it has only logged.
+# expect_missed FILE [logged]: without that installed file the game must fail and name it, in the shipped build's log
+# too, not turn to the source tree's, and a signal ends its box. The development build keeps no log, and shows no box
+# for what it has only logged.
 expect_missed() {
-    local file=$prefix/share/tolvane/$1 said
+    local file=$prefix/share/tolvane/$1 log=$XDG_STATE_HOME/tolvane/tolvane.log said
     mv "$file" "$scratch/taken" || fail "$1 is not installed"
     if [[ $kind == shipped || $# == 1 ]]; then
-        expect_box "$prefix" "$game"
+        rm -rf "$XDG_STATE_HOME"
+        expect_box "$file" "$game"
+        [[ $kind == development ]] || grep -qF "$file" "$log" || fail "without $1 the log said: $(cat "$log" 2>&1)"
         expect_signal_ends_box "$game"
     else
         said=$(timeout 60 "$game" 2>&1)
-        [[ $? == 1 && $said == *"$prefix"* ]] || fail "without $1 the game said: $said"
+        [[ $? == 1 && $said == *"$file"* ]] || fail "without $1 the game said: $said"
     fi
     mv "$scratch/taken" "$file"
 }

@@ -795,14 +795,17 @@ INSTANTIATE_TEST_SUITE_P(Plantings, SaveFolderTest, testing::ValuesIn(plantings)
                          [](const testing::TestParamInfo<Planting>& info) { return std::string(info.param.name); });
 
 /// The folder of saves so deep that some of its files' paths are longer than the system takes: the save's marker, which
-/// the first save deletes, or else the backup, which the start looks for.
+/// the first save deletes, or else the backup, which the start looks for. Capitals, the widest letters, in names with
+/// nowhere to break are broken inside, and still fit.
 TEST(SaveFolder, APathTooLongIsNamedSoWithItsMiddleLeftOutToFitThePopup) {
-    for (const std::size_t length : {4080, 4088}) {
+    const std::string hyphened = "a-folder-name-that-never-seems-to-end", capitals(200, 'W');
+    const std::pair<std::size_t, std::string> folders[] = {{4080, hyphened}, {4088, hyphened}, {4080, capitals}};
+    for (const auto& [length, name] : folders) {
         for (const char* language : {"SimplifiedChinese", "English"}) {
-            SCOPED_TRACE(fmt::format("{} characters in {}", length, language));
+            SCOPED_TRACE(fmt::format("{} characters of {} in {}", length, name.substr(0, 3), language));
             const TemporaryFolder folder;
             std::string saves = folder.Path();
-            while (saves.size() < length) saves += "/a-folder-name-that-never-seems-to-end";
+            while (saves.size() < length) saves += "/" + name;
             saves.resize(length);
             if (saves.back() == '/') saves.back() = 'x';
             fs::create_directories(fs::path(saves).parent_path());

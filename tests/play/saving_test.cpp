@@ -234,6 +234,19 @@ TEST_F(SavingTest, TwoDamagedFilesStopTheGameAndStayUntouched) {
     ExpectErrors();
 }
 
+// A quit by the window, which a desktop's close button or a shutdown asks for, as the button's does.
+TEST_F(SavingTest, AGameThatCouldNotLoadEndsAsAFailureAndSaysWhyHoweverItCloses) {
+    game.Quit();
+    disk.contents["fds_0"] = disk.contents["fds_0.bac"] = "rubbish";
+    game.Start();
+    EXPECT_TRUE(ShowsLoadingError());
+    EXPECT_THAT(game.TakeErrors(),
+                Contains("Neither your saved game nor its backup could be read. These files have been left as they "
+                         "are: fds_0, fds_0.bac"));
+    game.Quit();
+    EXPECT_EQ(game.ExitCode(), 1);
+}
+
 TEST_F(SavingTest, ADiskThatCannotBeSearchedDoesNotStartANewGame) {
     game.Quit();
     disk.failWhen = [](auto, const std::string& name) { return name.starts_with("fds_"); };

@@ -113,9 +113,9 @@ void Driver::Quit() {
 }
 
 bool Driver::Close() {
-    const int exitCode = process_->runtime.RequestedExitCode().value_or(0);
     if (!process_->runtime.NotifyQuit()) return false;
-    exitCode_ = exitCode;
+    // As the game was told of the quit, it may have owned up to a failure.
+    exitCode_ = process_->runtime.RequestedExitCode().value_or(0);
     SaveFolder::SavePreferences(process_->preferences, lock);
     Kill();
     return true;

@@ -16,7 +16,9 @@ engine::ProcessWide<std::string> chosenFolder;
 std::string Locate(std::string_view name, std::string_view builtWith) {
     std::error_code ignored;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ignored);
-    const std::filesystem::path installed = program.parent_path() / build_settings::InstalledDataDir / name;
+    // Normal, for the path of a file that is missing to read as the player would find it.
+    const std::filesystem::path installed =
+        (program.parent_path() / build_settings::InstalledDataDir / name).lexically_normal();
     return std::filesystem::is_directory(installed, ignored) ? installed.string() : std::string(builtWith);
 }
 

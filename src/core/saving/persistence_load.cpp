@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -34,9 +35,9 @@ void RequireItsLevel(const SaveSettings& settings) {
     if (saved != level) throw StorageError(fmt::format("The save of level {} holds a game of level {}", level, saved));
 }
 
-// Paths, one a line, of the files that were tried: the player is to know what to move away. Throws PathTooLong where
-// the files cannot even be looked for.
-std::string FilesToLoad() {
+// Whole paths of the files that were tried: the player is to know what to move away. Throws PathTooLong where the
+// files cannot even be looked for.
+std::vector<std::string> FilesToLoad() {
     const int level = [] {
         try {
             return LevelToLoad();
@@ -58,16 +59,26 @@ std::string FilesToLoad() {
     };
     std::vector<std::string> paths;
     for (const std::string& name : {Persistence::MakeFileName(level), Persistence::MakeBackupFileName(level)}) {
-        if (mayExist(name)) paths.push_back(ShortenedPath(Service<Files>().PathOf(name)));
+        if (mayExist(name)) paths.push_back(Service<Files>().PathOf(name));
     }
-    return fmt::format("{}", fmt::join(paths, "\n"));
+    return paths;
 }
 
-std::string LoadingErrorText() {
+/// The popup's text, with the paths fitted to it one a line, or the log's: in English, on one line, with whole paths.
+std::string LoadingErrorText(bool forTheLog) {
+    const auto say = [forTheLog](std::string_view term, const Localization::Parameter& parameter) {
+        if (!forTheLog) return Localization::Translate(term, {parameter});
+        std::string line = Localization::Translate(term, Language::English, false, std::nullopt, true, {parameter});
+        std::ranges::replace(line, '\n', ' ');
+        return line;
+    };
+    const auto fitted = [forTheLog](const std::string& path) { return forTheLog ? path : ShortenedPath(path); };
     try {
-        return Localization::Translate("CriticalErrors/Loading", {{"FILES", FilesToLoad()}});
+        std::vector<std::string> paths = FilesToLoad();
+        std::ranges::transform(paths, paths.begin(), fitted);
+        return say("CriticalErrors/Loading", {"FILES", fmt::format("{}", fmt::join(paths, forTheLog ? ", " : "\n"))});
     } catch (const PathTooLong& tooLong) {
-        return Localization::Translate("CriticalErrors/PathTooLong", {{"PATH", ShortenedPath(tooLong.Folder())}});
+        return say("CriticalErrors/PathTooLong", {"PATH", fitted(tooLong.Folder())});
     }
 }
 
@@ -82,7 +93,9 @@ void Persistence::SetLoadFailed() {
     state_ = SaveState::Failed;
     // Without its tables the game cannot read a good file either, and the player has been told the real cause.
     if (!writingForbidden_) {
-        ShowCriticalErrorText(LoadingErrorText());
+        // What a quit prints as it ends, the popup's own words being in the player's language.
+        DebugLog::Error(LoadingErrorText(true));
+        ShowCriticalErrorText(LoadingErrorText(false));
     }
 }
 

@@ -84,19 +84,19 @@ LayoutContent::Span Text::MeasureHeight(float width) {
     return {height, height};
 }
 
-bool Text::FitsAt(float scale) {
+bool Text::FitsAt(float scale, bool wholeWords) {
     constexpr float Tolerance = 0.5f;
     const Vec2 room = GetRect().Size() / scale;
     ShapedText& shaped = Shaped();
     shaped.Wrap(style_.wraps ? room.x : shaped.NaturalWidth());
-    return std::max(shaped.Size().x, shaped.WidestWord()) <= room.x + Tolerance &&
-           shaped.Size().y - shaped.Leading() <= room.y + Tolerance;
+    const float width = wholeWords ? std::max(shaped.Size().x, shaped.WidestWord()) : shaped.Size().x;
+    return width <= room.x + Tolerance && shaped.Size().y - shaped.Leading() <= room.y + Tolerance;
 }
 
 Affine Text::FitToBox() {
     if (std::exchange(fittedBox_, GetRect().Size()) != GetRect().Size()) {
         fittedScale_ = 1;
-        while (!FitsAt(fittedScale_) && fittedScale_ > SmallestScale()) {
+        while (!FitsAt(fittedScale_, true) && fittedScale_ > SmallestScale()) {
             fittedScale_ = std::max(fittedScale_ - 1 / style_.size, SmallestScale());
         }
     }
@@ -111,7 +111,8 @@ std::string Text::PlainText() {
 
 bool Text::IsClipped() {
     FitToBox();
-    return Shaped().LacksGlyph() || !FitsAt(fittedScale_);
+    // As drawn: a word that is wider than the box even then is broken inside, and shows whole.
+    return Shaped().LacksGlyph() || !FitsAt(fittedScale_, false);
 }
 
 float Text::FittedSize() {

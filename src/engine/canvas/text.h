@@ -37,7 +37,8 @@ public:
 
     /// The text without its tags.
     std::string PlainText();
-    /// Whether it does not fit its box even at its smallest size, or lacks a glyph or an inline picture.
+    /// Whether its lines run out of its box even at its smallest size, or it lacks a glyph or an inline picture. A word
+    /// too wide for the box is broken inside, and shows whole.
     bool IsClipped();
     /// The size that it is drawn at, having shrunk to fit its box.
     float FittedSize();
@@ -59,7 +60,8 @@ private:
     void Invalidate();
     ShapedText& Shaped();
     float SmallestScale() const;
-    bool FitsAt(float scale);
+    /// Whether the lines at that scale stay in the box, and with `wholeWords` whether no word is broken inside either.
+    bool FitsAt(float scale, bool wholeWords);
     /// Breaks and shrinks the lines to fit the box, and returns where they then stand in it.
     Affine FitToBox();
 

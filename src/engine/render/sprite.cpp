@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <stdexcept>
 #include <type_traits>
 
 #include "engine/log.h"
 #include "engine/render/texture.h"
+#include "engine/storage/files.h"
 
 namespace engine {
 namespace {
@@ -88,8 +87,8 @@ std::vector<Rect> ReadVisibleParts(Fields& fields, const Texture::Level& first) 
 /// is parsed by hand rather than through streams.
 Pictures ReadIndex(const std::string& folder) {
     constexpr int LongestSide = 8192;
-    std::ifstream stream(folder + "/index.txt", std::ios::binary);
-    const std::string index((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+    // Without it the folder is as good as empty, but it is the index that is missing, not the pictures.
+    const std::string index = ReadFile(folder + "/index.txt");
     Pictures pictures;
     for (std::size_t start = 0, end = 0; start < index.size(); start = end + 1) {
         end = std::min(index.find('\n', start), index.size());

@@ -30,7 +30,7 @@ struct Sprite {
     /// In map units, around the pivot.
     Rect Bounds() const { return {-pivot * size / PixelsPerUnit, (1.0f - pivot) * size / PixelsPerUnit}; }
 
-    /// Reads the list of the baked pictures, once in a program's life. Throws when the folder holds none.
+    /// Reads the list of the baked pictures, once in a program's life. Throws when it cannot be read or names none.
     static void LoadIndex(const std::string& folder);
     /// By path under the art folder, as "icons/gold". Null when there is none.
     static const Sprite* Find(std::string_view name);

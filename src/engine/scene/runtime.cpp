@@ -125,7 +125,7 @@ bool Runtime::IsPaused() const {
 }
 
 void Runtime::Quit(int exitCode) {
-    if (!state_->exitCode) state_->exitCode = exitCode;
+    if (state_->exitCode.value_or(0) == 0) state_->exitCode = exitCode;
 }
 
 std::optional<int> Runtime::RequestedExitCode() const {

@@ -45,7 +45,8 @@ public:
     void SetFocused(bool focused);
     bool IsPaused() const;
 
-    /// Asks the owner of the loop to end the program after this frame.
+    /// Asks the owner of the loop to end the program after this frame. The first code that owns up to a failure stands:
+    /// it replaces a 0 asked for earlier, so that a component told of a quit may end it as a failure.
     void Quit(int exitCode = 0);
     std::optional<int> RequestedExitCode() const;
     /// The orderly end, called by the owner of the loop: tells the components, once. Without it, ending is as a kill.

@@ -75,15 +75,20 @@ TEST_F(CanvasTest, GridsWrapAndLayoutsTurnWithTheScreen) {
 }
 
 TEST_F(CanvasTest, TextWrapsThenShrinksThenReportsThatItIsClipped) {
-    Handle<Text> wrapped, boxed;
+    Handle<Text> wrapped, boxed, broken;
     Show([&] {
         return Column({Label({.size = 30}, "城堡城堡城堡城堡").Bind(wrapped),
-                       Label({.size = 30, .wraps = false}, "城堡城堡").Size(100, 40).Bind(boxed)})
+                       Label({.size = 30, .wraps = false}, "城堡城堡").Size(100, 40).Bind(boxed),
+                       Label({.size = 30}, "WWWWWWWWWWWW").Size(150, 100).Bind(broken)})
             .Width(150);
     });
     EXPECT_EQ(wrapped->GetRect().Size(), Vec2(150, 78));
     EXPECT_FALSE(wrapped->IsClipped());
     EXPECT_FALSE(boxed->IsClipped());
+    // A word wider than its box even at the smallest size is broken inside, and shows whole.
+    const Rect letters = broken->LetterBounds(), box = broken->LocalBounds();
+    EXPECT_TRUE(box.Grown(1).Contains(letters.min) && box.Grown(1).Contains(letters.max));
+    EXPECT_FALSE(broken->IsClipped());
     boxed->SetText("城堡城堡城堡");
     Step();
     EXPECT_TRUE(boxed->IsClipped());
