@@ -145,7 +145,7 @@ end_told() {
     timeout 60 bash -c 'until grep -qF -- "$1" "$2" 2>/dev/null; do sleep 0.1; done' - "$words" "$said" ||
         fail "the game did not tell that $words"
     if [ "$how" == close ]; then
-        xdotool windowactivate --sync "$window" key alt+F4
+        close_window "$window"
     else
         kill -TERM "$pid"
     fi
@@ -155,11 +155,6 @@ end_told() {
     [ "$build" == development ] || grep -qF -- "Error: $words" "$log" || fail "the log does not say why: $(<"$log")"
 }
 
-# Only the desktop's window manager closes a window as its button does.
-openbox --sm-disable 2>/dev/null &
-manager=$!
-timeout 10 bash -c 'until xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window; do sleep 0.1; done' ||
-    fail "no window manager started"
 mkdir -p "$XDG_DATA_HOME/tolvane"
 : >"$XDG_DATA_HOME/tolvane/fds_0"
 : >"$XDG_DATA_HOME/tolvane/fds_0.bac"
@@ -172,8 +167,6 @@ for how in close signal; do
 $XDG_DATA_HOME/tolvane/fds_0, $XDG_DATA_HOME/tolvane/fds_0.bac" $how
     XDG_DATA_HOME=$deep end_told "The game cannot use its saves in $deep/tolvane: the path is too long" $how
 done
-kill "$manager"
-wait "$manager" || true
 rm -rf "$XDG_DATA_HOME" "$deep"
 
 saw_mill=$(middle_of SawMill1) || fail "a new game shows no saw mill"

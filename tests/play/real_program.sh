@@ -35,6 +35,44 @@ boxes() {
     xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "Tolvane": \(("error-box" "error-box")\|()\) .*/\1/p'
 }
 
+# close_window WINDOW: asks the window to close, as the button that the desktop puts on it does. A window manager
+# would, but one started under a busy test has been seen to keep the library's new window from ever being told that
+# it is shown, and xdotool's windowclose destroys the window rather than asking it.
+close_window() {
+    python3 - "$1" <<'PYTHON' || fail "could not ask window $1 to close"
+import ctypes, sys
+
+x = ctypes.CDLL("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XInternAtom.restype = ctypes.c_ulong
+x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+x.XFlush.argtypes = x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+
+class ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+
+class Event(ctypes.Union):
+    _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
+
+
+display = x.XOpenDisplay(None)
+if not display:
+    sys.exit(1)
+event = Event()
+event.xclient.type = 33  # ClientMessage
+event.xclient.window = int(sys.argv[1], 0)
+event.xclient.message_type = x.XInternAtom(display, b"WM_PROTOCOLS", 0)
+event.xclient.format = 32
+event.xclient.data[0] = x.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+sys.exit(0 if x.XSendEvent(display, event.xclient.window, 0, 0, ctypes.byref(event)) and x.XFlush(display) else 1)
+PYTHON
+}
+
 # first_box PID: the first box on the screen, once there is one, or nothing once that process has ended.
 first_box() {
     local box
@@ -52,10 +90,12 @@ width() {
 }
 
 # margins PICTURE: how far the ink in a picture of the game's own box is from its left, top, right and bottom edges, in
-# pixels, once it is drawn; nothing before that.
+# pixels, once it is drawn; nothing before that, nor while its corners are not yet the parchment's.
 margins() {
-    local ink ink_width ink_height width height x y
-    read -r ink width height < <(convert "$1" -fuzz 10% -format '%@ %w %h' info: 2>/dev/null)
+    local ink ink_width ink_height width height x y corners
+    read -r ink width height corners < <(convert "$1" -fuzz 10% \
+        -format '%@ %w %h %[hex:p{0,0}]%[hex:p{w-1,0}]%[hex:p{0,h-1}]%[hex:p{w-1,h-1}]' info: 2>/dev/null)
+    [ "$corners" == FDF5DCFDF5DCFDF5DCFDF5DC ] || return 1
     IFS='x+' read -r ink_width ink_height x y <<<"$ink"
     ((${ink_width:-0} > 0)) && echo "$x $y $((width - x - ink_width)) $((height - y - ink_height))"
 }
