@@ -566,6 +566,18 @@ const Planting plantings[] = {
         .logsErrors = true,
     },
     Planting{
+        .name = "FolderAtTheBackupWhileTheGameRuns",
+        .plant =
+            [](Home& home) {
+                fs::remove(home.Saved("fds_0.bac"));
+                fs::create_directory(home.Saved("fds_0.bac"));
+            },
+        .whileRunning = true,
+        .inTheWay = "fds_0.bac",
+        .storedBefore = true,
+        .logsErrors = true,
+    },
+    Planting{
         .name = "FolderAtTheMarker",
         .plant = [](Home& home) { fs::create_directory(home.Saved("fds_0.unfinished")); },
         .inTheWay = "fds_0.unfinished",

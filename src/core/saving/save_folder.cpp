@@ -24,10 +24,13 @@ const std::string Unreadable;
 /// last looked; none where it left no file. Empty until the game has looked at its saves.
 ProcessWide<std::map<std::string, std::set<std::string>>> lastSeen;
 
-// Unreadable where the file cannot be read, unless that is to throw.
-std::string ContentOf(Files& files, const std::string& name, bool throwIfUnreadable) {
+// None where what stands under the name is no file: a folder, pipe or device holds no game, and the save that meets it
+// says it is in the way. Unreadable where the file cannot be read, unless that is to throw.
+std::optional<std::string> ContentOf(Files& files, const std::string& name, bool throwIfUnreadable) {
     try {
         return Digest(files.Read(name));
+    } catch (const PathInTheWay&) {
+        return std::nullopt;
     } catch (const StorageError&) {
         if (throwIfUnreadable) throw;
         return Unreadable;
@@ -49,12 +52,9 @@ bool AsLastSeen() {
     Files& files = Service<Files>();
     std::vector<std::pair<std::set<std::string>*, std::optional<std::string>>> found;
     for (auto& [name, contents] : *lastSeen) {
-        if (!files.Exists(name)) {
-            found.emplace_back(&contents, std::nullopt);
-            continue;
-        }
-        std::string content = ContentOf(files, name, !contents.contains(Unreadable));
-        if (!contents.contains(content)) return false;
+        std::optional<std::string> content;
+        if (files.Exists(name)) content = ContentOf(files, name, !contents.contains(Unreadable));
+        if (content && !contents.contains(*content)) return false;
         found.emplace_back(&contents, std::move(content));
     }
     for (auto& [contents, content] : found) {
@@ -74,7 +74,8 @@ void SaveFolder::Remember(InstanceLock* lock) {
         for (const std::string& name : {Persistence::MakeFileName(level), Persistence::MakeBackupFileName(level)}) {
             std::set<std::string>& contents = seen[name];
             // The load tells the player of a file that cannot be read.
-            if (files.Exists(name)) contents.insert(ContentOf(files, name, false));
+            if (!files.Exists(name)) continue;
+            if (auto content = ContentOf(files, name, false)) contents.insert(std::move(*content));
         }
     }
     lastSeen = std::move(seen);

@@ -151,7 +151,13 @@ std::string DiskFiles::Read(const std::string& name) {
     const std::string path = PathOf(name);
     const Place at = PlaceOf(name);
     // Without O_NONBLOCK, opening a pipe waits for a writer, for good if none comes.
-    return ReadWholeFile(Descriptor(at.folder, at.name, O_RDONLY | O_NONBLOCK, path), path, MaxFileSize);
+    const Descriptor file(at.folder, at.name, O_RDONLY | O_NONBLOCK, path);
+    // A folder, pipe or device under the file's name stands where the file is to be written.
+    struct stat status {};
+    if (fstat(file.Get(), &status) == 0 && !S_ISREG(status.st_mode)) {
+        throw PathInTheWay(path, "it is not a regular file");
+    }
+    return ReadWholeFile(file, path, MaxFileSize);
 }
 
 void DiskFiles::Write(const std::string& name, std::string_view bytes) {
