@@ -694,18 +694,26 @@ const Planting plantings[] = {
     },
 };
 
-/// The game's folder moved away, and another game put at the path: the one that `put` leaves at `game`.
-Planting AnotherGameAtThePath(const char* name, std::function<void(Home&, const std::string& game)> put) {
+using PutGame = std::function<void(Home&, const std::string& game)>;
+
+/// Moves the game's folder away, and puts another game at the path: the one that `put` leaves at `game`.
+void PutAnotherGameAtThePath(Home& home, const PutGame& put) {
+    const std::string first = home.away.Path() + "/first", game = home.away.Path() + "/restored";
+    fs::rename(home.saves, first);
+    fs::copy(first, game);
+    MakeAnotherGame(game);
+    put(home, game);
+}
+
+/// As when the player restores a backup with the game open.
+void MoveIntoThePlaceOfTheFolder(Home& home, const std::string& game) {
+    fs::rename(game, home.saves);
+}
+
+Planting AnotherGameAtThePath(const char* name, PutGame put) {
     return Planting{
         .name = name,
-        .plant =
-            [put](Home& home) {
-                const std::string first = home.away.Path() + "/first", game = home.away.Path() + "/restored";
-                fs::rename(home.saves, first);
-                fs::copy(first, game);
-                MakeAnotherGame(game);
-                put(home, game);
-            },
+        .plant = [put](Home& home) { PutAnotherGameAtThePath(home, put); },
         .whileRunning = true,
         .replaced = true,
         .keepsAnotherGame = true,
@@ -730,9 +738,7 @@ Planting StrayFileInThePlaceOfTheFolder(const char* name, const char* stray) {
 }
 
 const Planting replacements[] = {
-    // As when the player restores a backup with the game open.
-    AnotherGameAtThePath("AnotherGameMovedIntoThePlaceOfTheFolder",
-                         [](Home& home, const std::string& game) { fs::rename(game, home.saves); }),
+    AnotherGameAtThePath("AnotherGameMovedIntoThePlaceOfTheFolder", MoveIntoThePlaceOfTheFolder),
     // The game reaches its folder through a link, which is repointed.
     AnotherGameAtThePath("LinkToTheFolderRepointedAtAnotherGame",
                          [](Home& home, const std::string& game) {
@@ -769,9 +775,7 @@ const Planting replacements[] = {
         .name = "AnotherGameThatCannotBeReadInThePlaceOfTheFolder",
         .plant =
             [](Home& home) {
-                fs::rename(home.saves, home.away.Path() + "/first");
-                fs::copy(home.away.Path() + "/first", home.saves);
-                MakeAnotherGame(home.saves);
+                PutAnotherGameAtThePath(home, MoveIntoThePlaceOfTheFolder);
                 fs::permissions(home.saves, fs::perms::owner_write | fs::perms::owner_exec);
                 home.mend = [&home] { fs::permissions(home.saves, fs::perms::owner_all); };
             },

@@ -139,12 +139,18 @@ TEST(DiskFiles, WhatIsNoFolderOnTheFoldersPathIsNamedAsInTheWay) {
     }
 }
 
-TEST(DiskFiles, BoundToALockTheyWorkInTheFolderItHoldsWhereverItStands) {
-    namespace fs = std::filesystem;
+/// A folder of saves that a lock holds, and beside it a place to move it to.
+class HeldFolder : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(lock.Acquired()); }
+
     const TemporaryFolder home;
     const std::string saves = home.Path() + "/saves", moved = home.Path() + "/moved";
-    InstanceLock lock(saves);
-    ASSERT_TRUE(lock.Acquired());
+    InstanceLock lock{saves};
+};
+
+TEST_F(HeldFolder, FilesBoundToItsLockWorkInTheFolderItHoldsWhereverItStands) {
+    namespace fs = std::filesystem;
     DiskFiles files(saves, DiskFiles::Flush::ToDisk, &lock);
     files.Write("save", "mine");
     files.Write("old", "mine");
@@ -184,12 +190,8 @@ TEST(DiskFiles, BoundToALockTheyWorkInTheFolderItHoldsWhereverItStands) {
     EXPECT_EQ(ReadFile(saves + "/save"), "found");
 }
 
-TEST(InstanceLock, KeepsWhatItHoldsThroughAFailedClaim) {
+TEST_F(HeldFolder, KeepsWhatItHoldsThroughAFailedClaim) {
     namespace fs = std::filesystem;
-    const TemporaryFolder home;
-    const std::string saves = home.Path() + "/saves", moved = home.Path() + "/moved";
-    InstanceLock lock(saves);
-    ASSERT_TRUE(lock.Acquired());
     fs::rename(saves, moved);
     std::ofstream(saves) << "not a folder";
     EXPECT_THROW(lock.Renew(), PathInTheWay);
