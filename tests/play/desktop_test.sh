@@ -209,6 +209,8 @@ end_overtaken() {
             pid=$second second=
             kill -TERM "$pid"
             wait_for_game
+            # One that had yet to begin its loop ends on the signal itself, and is given longer.
+            ((code == 143)) && continue
             ((code == 0)) || fail "the second copy ended with code $code"
             code=$first
         fi
@@ -233,6 +235,8 @@ start_second_copy() {
     second=$!
     timeout 60 bash -c 'until (($(xdotool search --onlyvisible --name Tolvane | wc -l) > 1)); do sleep 0.1; done' ||
         fail "the second copy opened no window"
+    # Its window shows before it takes signals as a quit.
+    sleep "$patience"
 }
 end_overtaken "Another copy of the game is running on the saves in $XDG_DATA_HOME/tolvane" start_second_copy
 
