@@ -59,6 +59,11 @@ add_test(NAME install
     COMMAND xvfb-run --auto-servernum
         bash "${PROJECT_SOURCE_DIR}/tests/play/install_test.sh" "${CMAKE_COMMAND}" "${PROJECT_BINARY_DIR}"
         $<IF:$<CONFIG:Release>,shipped,development>)
+# Where the file system can neither exchange two files nor rename one without replacing what is there, a save is looked
+# at just before it is replaced or deleted: the same cases, with every such rename refused as such a disk refuses it.
+add_test(NAME storage-without-exchange
+    COMMAND strace -f -qq -o /dev/null -e trace=renameat2 -e inject=renameat2:error=EINVAL
+        $<TARGET_FILE:engine-tests> --gtest_filter=AfterTheCheck/SaveMeetings.*:HeldSaves.*)
 set_tests_properties(desktop-notifications desktop-rows PROPERTIES TIMEOUT 120)
 set_tests_properties(desktop desktop-reminders install PROPERTIES TIMEOUT 600)
 set_tests_properties(desktop-drawing PROPERTIES TIMEOUT 1200)

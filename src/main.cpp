@@ -20,7 +20,7 @@
 #include "engine/scene/runtime.h"
 #include "engine/scene/services.h"
 #include "engine/storage/cipher.h"
-#include "engine/storage/instance_lock.h"
+#include "engine/storage/held_folder.h"
 #include "engine/storage/log_file.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/save_store.h"
@@ -47,10 +47,10 @@ void KeepLog() {
 /// Says why the game ends before its time. Started from the desktop's menu, it has no standard error that anyone sees,
 /// so a box says it too, unless the game's own popup has told the player. That popup is also what a quit on a signal
 /// leaves behind, which must not wait on a box.
-void SayWhy(const std::string& reason) {
+void SayWhy(const std::string& reason, StorageCause cause = StorageCause::Other) {
     std::fprintf(stderr, "tolvane: %s\n", reason.c_str());
     if (CriticalErrorShown()) return;
-    const FailureBox box = FailureBoxText(reason);
+    const FailureBox box = FailureBoxText(reason, cause);
     ShowErrorBox("Tolvane", box.text, box.plainText);
 }
 
@@ -66,7 +66,7 @@ std::string NotificationIcon(const std::string& applicationId) {
 int Play() {
     const std::string title = "Tolvane", applicationId(build_settings::ApplicationId);
     const std::string home = UserDataFolder("tolvane");
-    InstanceLock lock(home);
+    HeldFolder lock(home);
     if (!lock.Acquired()) throw std::runtime_error("The game is already running on the saves in " + home);
     // Only now, or a copy that is refused would move the running one's log aside.
     if (!Globals::IsDevelopmentBuild) KeepLog();
@@ -97,7 +97,7 @@ int Play() {
     Provide<AudioMixer>(mixer);
     Provide<Device>(window);
     Provide<Notifications>(notifications);
-    Provide<InstanceLock>(lock);
+    Provide<HeldFolder>(lock);
 
     DesktopLoop loop(window, [&](double) { clock = SimulatedClock(system.UtcNow(), system.UtcOffset()); });
     Launch();
@@ -128,6 +128,7 @@ int main() try {
 } catch (const std::exception& error) {
     // Logged as any error that ends the game from inside it is.
     tolvane::gameLog.Write(engine::LogLevel::Error, error.what());
-    tolvane::SayWhy(error.what());
+    const auto* storage = dynamic_cast<const engine::StorageError*>(&error);
+    tolvane::SayWhy(error.what(), storage ? storage->Cause() : engine::StorageCause::Other);
     return 1;
 }

@@ -85,17 +85,17 @@ TEST(FailureBoxTest, KnowsTheEnginesWordsAndGivesOthersAsTheyAre) {
          "无法创建以下文件夹（路径过长）："},
         {[&] { engine::ReadFile(folder.Path() + "/world.yaml"); }, "无法打开以下文件或文件夹："},
         {[&] { engine::ReadFile(file + "/world.yaml"); }, "无法打开以下文件或文件夹（有东西挡住了）："},
-        {[] { throw std::runtime_error("Cannot create /saves: " + std::generic_category().message(EACCES)); },
-         "无法创建以下文件夹（没有权限）："},
-        {[] { throw std::runtime_error("Cannot write /saves/fds_0: " + std::generic_category().message(ENOSPC)); },
+        {[] { errno = EACCES, engine::ThrowSystemError("create", "/saves"); }, "无法创建以下文件夹（没有权限）："},
+        {[] { errno = ENOSPC, engine::ThrowSystemError("write", "/saves/fds_0"); },
          "游戏因以下错误而结束（存储空间已满）："},
     };
     for (const auto& [fail, sentence] : failures) {
         try {
             fail();
             ADD_FAILURE() << "nothing failed before " << sentence;
-        } catch (const std::exception& error) {
-            EXPECT_THAT(Lines(FailureBoxText(error.what()).text), testing::Contains(sentence)) << error.what();
+        } catch (const engine::StorageError& error) {
+            EXPECT_THAT(Lines(FailureBoxText(error.what(), error.Cause()).text), testing::Contains(sentence))
+                << error.what();
         }
     }
     const FailureBox other = FailureBoxText("Something else went wrong");

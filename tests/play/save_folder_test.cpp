@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -13,16 +14,17 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
-#include <linux/capability.h>
 #include <nlohmann/json.hpp>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include "build_settings.h"
 #include "core/saving/persistence.h"
 #include "core/settings/settings_manager.h"
+#include "core/startup/game_initializer.h"
 #include "drive/driver.h"
 #include "drive/tour/guide.h"
 #include "drive/tour/screen_faults.h"
@@ -30,7 +32,7 @@
 #include "engine/canvas/text.h"
 #include "engine/scene/runtime.h"
 #include "engine/storage/files.h"
-#include "engine/storage/instance_lock.h"
+#include "engine/storage/held_folder.h"
 #include "engine/storage/save_store.h"
 #include "support/disk_faults.h"
 #include "support/temporary_folder.h"
@@ -51,25 +53,6 @@ using testing::IsEmpty;
 constexpr std::string_view VolumeKey = "Music Volume";
 /// In the game that the player puts where this one's saves are.
 constexpr std::int64_t OtherGold = 5000;
-
-/// While it lives, this thread is held to the mode bits of files and folders, as a player's game is, though the tests
-/// run as root: it sets aside the capabilities that would override them.
-class ModeBitsHonoured {
-public:
-    ModeBitsHonoured() {
-        syscall(SYS_capget, &header_, usual_);
-        __user_cap_data_struct held[2] = {usual_[0], usual_[1]};
-        held[0].effective &= ~(1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH);
-        EXPECT_EQ(syscall(SYS_capset, &header_, held), 0);
-    }
-    ~ModeBitsHonoured() { syscall(SYS_capset, &header_, usual_); }
-    ModeBitsHonoured(const ModeBitsHonoured&) = delete;
-    ModeBitsHonoured& operator=(const ModeBitsHonoured&) = delete;
-
-private:
-    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct usual_[2]{};
-};
 
 /// Makes the copy of this game's saves in `folder` another game, which has more gold.
 void MakeAnotherGame(const std::string& folder) {
@@ -226,10 +209,10 @@ struct Home {
     HookedFiles files{disk};
     drive::Driver game{files};
     /// What the disk does in place of flock(2).
-    InstanceLock::LockCall lockCall = nullptr;
-    std::optional<InstanceLock> lock;
+    HeldFolder::LockCall lockCall = nullptr;
+    std::optional<HeldFolder> lock;
     /// A second copy of the game, as far as the saves can tell, which quits with the first.
-    std::optional<InstanceLock> other;
+    std::optional<HeldFolder> other;
     PipeWatch pipes;
     std::optional<Mount> mount;
     std::optional<FileSizeLimit> sizeLimit;
@@ -265,6 +248,12 @@ struct Planting {
     /// and never on a disk that cannot lock, or where another game stands that this one leaves alone.
     enum { AtOnce, OnceSaved, Never } secondCopyRefused = AtOnce;
     const char* message = "CriticalErrors/SavingBlocked";
+    /// The words of the cause in that message, as a term; none where it has none.
+    const char* cause = nullptr;
+    /// The gold of the game that starts next, where it is neither this one nor another game put in its place.
+    std::optional<std::int64_t> goldNext;
+    /// The volume that the next start finds, where the save wrote the preferences before it met the other game.
+    std::optional<float> volumeNext;
     /// What is in the way is met once the save is stored.
     bool storedBefore = false;
     bool logsErrors = false;
@@ -329,11 +318,13 @@ TEST_P(SaveFolderTest, WhatIsPlantedBesideASaveCostsNoProgressAndIsNeverWrittenT
     if (planting.whileRunning) planting.plant(home);
     const auto putThere = planting.keepsAnotherGame ? Contents(home.saves) : std::map<std::string, std::string>();
     std::optional<ModeBitsHonoured> modeBits;
-    if (planting.honoursModes) modeBits.emplace();
+    if (planting.honoursModes) {
+        ASSERT_TRUE(modeBits.emplace().Held());
+    }
     const auto secondCopyRuns = [&] {
         // One that cannot even claim the folder does not start.
         try {
-            return InstanceLock(home.saves, home.lockCall).Acquired();
+            return HeldFolder(home.saves, home.lockCall).Acquired();
         } catch (const StorageError&) {
             return false;
         }
@@ -365,7 +356,9 @@ TEST_P(SaveFolderTest, WhatIsPlantedBesideASaveCostsNoProgressAndIsNeverWrittenT
         const char* message = planting.inTheWay   ? planting.message
                               : planting.replaced ? "CriticalErrors/SavesReplaced"
                                                   : "CriticalErrors/AnotherCopy";
-        EXPECT_TRUE(home.game.Shows(Plain(message, {{"PATH", where}}))) << "the message names the cause";
+        Localization::Parameters parameters{{"PATH", where}};
+        if (planting.cause) parameters.emplace_back("CAUSE", Plain(planting.cause, {}));
+        EXPECT_TRUE(home.game.Shows(Plain(message, parameters))) << "the message names the cause";
         EXPECT_TRUE(home.game.Shows(where)) << "the popup does not name " << where;
     } else {
         EXPECT_TRUE(saved);
@@ -385,12 +378,15 @@ TEST_P(SaveFolderTest, WhatIsPlantedBesideASaveCostsNoProgressAndIsNeverWrittenT
     }
 
     home.Start();
-    EXPECT_EQ(Gold(), planting.keepsAnotherGame ? OtherGold : refused && !planting.storedBefore ? 101 : 111);
+    EXPECT_EQ(Gold(), planting.goldNext.value_or(planting.keepsAnotherGame           ? OtherGold
+                                                 : refused && !planting.storedBefore ? 101
+                                                                                     : 111));
     EXPECT_EQ(Castle::Instance()->NewGamePlusLevel, 0);
     // A copy that another has overtaken leaves the other's preferences as they were.
     EXPECT_EQ(SettingsManager::GetSetting(VolumeKey, 0.f),
-              planting.anotherCopy || planting.keepsAnotherGame ? -1.f : -2.f);
-    if (planting.inTheWay && *planting.inTheWay) {
+              planting.volumeNext.value_or(planting.anotherCopy || planting.keepsAnotherGame ? -1.f : -2.f));
+    // Root, who starts it again, may read what the game could not.
+    if (planting.inTheWay && *planting.inTheWay && !planting.honoursModes) {
         EXPECT_FALSE(home.Close()) << "what is in the way is still there, and the game must say so";
         home.QuitThroughThePopup();
     } else {
@@ -584,6 +580,59 @@ const Planting plantings[] = {
         .storedBefore = true,
         .logsErrors = true,
     },
+    Planting{
+        .name = "SocketAtTheBackupWhileTheGameRuns",
+        .plant =
+            [](Home& home) {
+                fs::remove(home.Saved("fds_0.bac"));
+                sockaddr_un address{.sun_family = AF_UNIX};
+                const std::string path = home.Saved("fds_0.bac");
+                ASSERT_LT(path.size(), sizeof(address.sun_path));
+                path.copy(address.sun_path, path.size());
+                const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+                ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+                close(listener);
+            },
+        .whileRunning = true,
+        .inTheWay = "fds_0.bac",
+        .storedBefore = true,
+        .logsErrors = true,
+    },
+    Planting{
+        .name = "FileTooBigToBeASaveAtTheBackupWhileTheGameRuns",
+        .plant = [](Home& home) { fs::resize_file(home.Saved("fds_0.bac"), DiskFiles::MaxFileSize + 1); },
+        .whileRunning = true,
+        .inTheWay = "fds_0.bac",
+        .message = "CriticalErrors/SavingTooBig",
+        .storedBefore = true,
+        .logsErrors = true,
+    },
+    Planting{
+        .name = "BackupThatMayNotBeReadWhileTheGameRuns",
+        .plant = [](Home& home) { fs::permissions(home.Saved("fds_0.bac"), fs::perms::none); },
+        .whileRunning = true,
+        .honoursModes = true,
+        .inTheWay = "fds_0.bac",
+        .message = "CriticalErrors/SavingUnreadable",
+        .cause = "CriticalErrors/Cause/NoPermission",
+        .logsErrors = true,
+        .check =
+            [](Home& home) {
+                fs::permissions(home.Saved("fds_0.bac"), fs::perms::owner_read | fs::perms::owner_write);
+            },
+    },
+    // A link to itself loads as a folder under that name does: the other file loads, and a save names the link.
+    Planting{
+        .name = "LinkThatLoopsAtTheBackup",
+        .plant =
+            [](Home& home) {
+                fs::remove(home.Saved("fds_0.bac"));
+                home.Link("fds_0.bac", home.Saved("fds_0.bac"));
+            },
+        .inTheWay = "fds_0.bac",
+        .storedBefore = true,
+        .logsErrors = true,
+    },
     ReadOnlyFolder("FolderReadOnlyWhileTheGameRuns", false, false),
     ReadOnlyFolder("FolderReadOnlyWhenTheWindowCloses", true, false),
     ReadOnlyFolder("FolderReadOnlyWhenTheGameIsMinimisedAndClosed", true, true),
@@ -632,7 +681,7 @@ const Planting plantings[] = {
                 home.mend = [&home] {
                     fs::remove(home.saves);
                     fs::rename(home.outside + "/saves", home.saves);
-                    EXPECT_FALSE(InstanceLock(home.saves).Acquired()) << "a second copy runs on the folder put back";
+                    EXPECT_FALSE(HeldFolder(home.saves).Acquired()) << "a second copy runs on the folder put back";
                 };
             },
         .whileRunning = true,
@@ -737,6 +786,44 @@ Planting StrayFileInThePlaceOfTheFolder(const char* name, const char* stray) {
     };
 }
 
+/// Copies a file of another game, which has more gold, into the folder of saves under `as`.
+void CopyInAnotherGames(Home& home, const char* name, const char* as) {
+    const std::string game = home.away.Path() + "/restored";
+    fs::copy(home.saves, game);
+    MakeAnotherGame(game);
+    fs::copy_file(game + '/' + name, home.Saved(as), fs::copy_options::overwrite_existing);
+}
+
+/// Another game's file renamed into the folder under `name` at the last moment: once the save has looked at the folder
+/// and written the preferences, just before it writes that file. It is kept, and the next start finds that gold.
+Planting RenamedInJustBeforeItsWrite(const char* name, const char* file, std::int64_t goldNext) {
+    return Planting{
+        .name = name,
+        .plant =
+            [file](Home& home) {
+                const std::string game = home.away.Path() + "/restored";
+                fs::copy(home.saves, game);
+                MakeAnotherGame(game);
+                const auto other = std::make_shared<std::string>(ReadFile(game + '/' + file));
+                home.files.beforeWrite = [&home, game, file, other](const std::string& written) {
+                    if (written != file) return;
+                    fs::rename(game + '/' + file, home.Saved(file));
+                    home.files.beforeWrite = nullptr;
+                    home.mend = [&home, file, other] {
+                        EXPECT_EQ(ReadFile(home.Saved(file)), *other) << "the other game's file was written over";
+                    };
+                };
+            },
+        .whileRunning = true,
+        .replaced = true,
+        .goldNext = goldNext,
+        .volumeNext = -2.f,
+        .storedBefore = std::string_view(file).ends_with(".bac"),
+        .logsErrors = true,
+        .check = [](Home& home) { EXPECT_FALSE(home.files.beforeWrite) << "the save never wrote the file"; },
+    };
+}
+
 const Planting replacements[] = {
     AnotherGameAtThePath("AnotherGameMovedIntoThePlaceOfTheFolder", MoveIntoThePlaceOfTheFolder),
     // The game reaches its folder through a link, which is repointed.
@@ -751,7 +838,7 @@ const Planting replacements[] = {
     AnotherGameAtThePath("SecondCopyThatQuitFirstOnTheRenamedFolder",
                          [](Home& home, const std::string& game) {
                              fs::rename(game, home.saves);
-                             ASSERT_TRUE(InstanceLock(home.saves).Acquired());
+                             ASSERT_TRUE(HeldFolder(home.saves).Acquired());
                          }),
     // The most common way to restore a backup.
     Planting{
@@ -800,6 +887,45 @@ const Planting replacements[] = {
         .whileRunning = true,
         .secondCopyRefused = Planting::OnceSaved,
     },
+    Planting{
+        .name = "AnotherGamesBackupAloneCopiedIntoTheFolder",
+        .plant = [](Home& home) { CopyInAnotherGames(home, "fds_0.bac", "fds_0.bac"); },
+        .whileRunning = true,
+        .replaced = true,
+        .keepsAnotherGame = true,
+        .goldNext = 101,
+        .logsErrors = true,
+    },
+    // A later start would play it, as the newest game.
+    Planting{
+        .name = "AnotherGamesSaveCopiedInAsTheNextLevel",
+        .plant = [](Home& home) { CopyInAnotherGames(home, "fds_0", "fds_1"); },
+        .whileRunning = true,
+        .replaced = true,
+        .keepsAnotherGame = true,
+        .goldNext = 101,
+        .logsErrors = true,
+    },
+    RenamedInJustBeforeItsWrite("AnotherGamesSaveRenamedInJustBeforeItsWrite", "fds_0", OtherGold),
+    RenamedInJustBeforeItsWrite("AnotherGamesBackupRenamedInJustBeforeItsWrite", "fds_0.bac", 111),
+    // Stopped in the middle of a save, as the player copies the folder away with cp -a, deletes it and copies it back.
+    Planting{
+        .name = "FolderCopiedAwayDeletedAndCopiedBackDuringTheSave",
+        .plant =
+            [](Home& home) {
+                home.files.beforeWrite = [&home](const std::string& name) {
+                    if (name != "fds_0") return;
+                    const std::string copy = home.away.Path() + "/copy";
+                    fs::copy(home.saves, copy, fs::copy_options::recursive);
+                    fs::remove_all(home.saves);
+                    fs::copy(copy, home.saves, fs::copy_options::recursive);
+                    home.files.beforeWrite = nullptr;
+                };
+            },
+        .whileRunning = true,
+        .secondCopyRefused = Planting::OnceSaved,
+        .check = [](Home& home) { EXPECT_FALSE(home.files.beforeWrite) << "the save wrote no file"; },
+    },
     StrayFileInThePlaceOfTheFolder("StrayTemporarySaveInThePlaceOfTheFolder", "fds_0.tmp"),
     StrayFileInThePlaceOfTheFolder("StrayMarkerInThePlaceOfTheFolder", "fds_1.unfinished"),
 };
@@ -809,6 +935,75 @@ INSTANTIATE_TEST_SUITE_P(Replacements, SaveFolderTest, testing::ValuesIn(replace
 
 INSTANTIATE_TEST_SUITE_P(Plantings, SaveFolderTest, testing::ValuesIn(plantings),
                          [](const testing::TestParamInfo<Planting>& info) { return std::string(info.param.name); });
+
+/// Each file of this game's and of another's, by name.
+std::map<std::string, std::string> SaveFiles(const std::string& folder) {
+    std::map<std::string, std::string> found;
+    for (const auto& file : fs::directory_iterator(folder)) {
+        if (file.path().filename().string().starts_with("fds_")) found[file.path().filename()] = ReadFile(file.path());
+    }
+    return found;
+}
+
+/// The rebirth writes the new level, and the scene loads again and deletes the levels below: another game renamed in
+/// under their names meanwhile is kept, and the player told.
+TEST(SaveFolder, TheRebirthDeletesNoGameOfAnothersPutInUnderTheOldLevel) {
+    Home home;
+    home.Start();
+    ASSERT_TRUE(Persistence::Instance()->SaveIgnoringCooldown());
+    const std::string game = home.away.Path() + "/restored";
+    fs::copy(home.saves, game);
+    MakeAnotherGame(game);
+    const auto other = SaveFiles(game);
+    home.files.afterWrite = [&](const std::string& name) {
+        if (name != "fds_1.bac") return;
+        for (const char* file : {"fds_0", "fds_0.bac"}) fs::rename(game + '/' + file, home.Saved(file));
+        home.files.afterWrite = nullptr;
+    };
+    GameInitializer::Instance()->InitNewGamePlus();
+    home.game.Wait(3);
+    EXPECT_FALSE(home.files.afterWrite) << "the rebirth wrote no backup";
+    for (const auto& [name, bytes] : other) {
+        EXPECT_TRUE(fs::exists(home.Saved(name)) && ReadFile(home.Saved(name)) == bytes) << name << " was deleted";
+    }
+    EXPECT_TRUE(home.game.Shows(
+        Localization::Translate("CriticalErrors/SavesReplaced", {}, false, {}, true, {{"PATH", home.saves}})))
+        << "the player was not told";
+    home.QuitThroughThePopup();
+    EXPECT_THAT(home.game.TakeErrors(), Contains(HasSubstr("The saves in " + home.saves + " were changed")));
+}
+
+/// A save that is there but may not be read may hold a game: the start names it and why, in the player's language,
+/// and leaves every save as it is.
+TEST(SaveFolder, ASaveThatCannotBeReadStopsTheStartAndIsLeftAsItIs) {
+    for (const char* language : {"SimplifiedChinese", "English"}) {
+        for (const char* file : {"fds_0", "fds_0.bac"}) {
+            SCOPED_TRACE(fmt::format("{} in {}", file, language));
+            Home home;
+            home.game.options.launch.language = language;
+            home.Start();
+            ASSERT_TRUE(Persistence::Instance()->SaveIgnoringCooldown());
+            home.Quit();
+            fs::permissions(home.Saved(file), fs::perms::none);
+            const auto before = SaveFiles(home.saves);
+            {
+                const ModeBitsHonoured modeBits;
+                ASSERT_TRUE(modeBits.Held());
+                home.Start();
+                const auto plain = [](std::string_view term, const Localization::Parameters& parameters) {
+                    return Localization::Translate(term, {}, false, {}, true, parameters);
+                };
+                EXPECT_TRUE(home.game.Shows(
+                    plain("CriticalErrors/LoadingUnreadable",
+                          {{"PATH", home.Saved(file)}, {"CAUSE", plain("CriticalErrors/Cause/NoPermission", {})}})))
+                    << "the popup does not name the file and why";
+                home.QuitThroughThePopup();
+            }
+            EXPECT_TRUE(SaveFiles(home.saves) == before) << "a save was written or deleted";
+            EXPECT_THAT(home.game.TakeErrors(), Contains(HasSubstr(home.Saved(file))));
+        }
+    }
+}
 
 /// The folder of saves so deep that some of its files' paths are longer than the system takes: the save's marker, which
 /// the first save deletes, or else the backup, which the start looks for. Capitals, the widest letters, in names with
@@ -825,7 +1020,7 @@ TEST(SaveFolder, APathTooLongIsNamedSoWithItsMiddleLeftOutToFitThePopup) {
             saves.resize(length);
             if (saves.back() == '/') saves.back() = 'x';
             fs::create_directories(fs::path(saves).parent_path());
-            InstanceLock lock(saves);
+            HeldFolder lock(saves);
             ASSERT_TRUE(lock.Acquired());
             DiskFiles disk{saves, DiskFiles::Flush::Skip, &lock};
             drive::Driver game{disk};

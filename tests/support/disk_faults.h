@@ -4,9 +4,12 @@
 #include <string>
 #include <utility>
 
+#include <linux/capability.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 /// While it lives, a write fails with EFBIG once a file would be larger than that many bytes, rather than the signal
 /// killing the process.
@@ -67,4 +70,27 @@ private:
 
     std::string folder_;
     bool mounted_;
+};
+
+/// While it lives, this thread is held to the mode bits of files and folders, as a player's game is, though the tests
+/// run as root: it sets aside the capabilities that would override them.
+class ModeBitsHonoured {
+public:
+    ModeBitsHonoured() {
+        syscall(SYS_capget, &header_, usual_);
+        __user_cap_data_struct held[2] = {usual_[0], usual_[1]};
+        held[0].effective &= ~(1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH);
+        held_ = syscall(SYS_capset, &header_, held) == 0;
+    }
+    ~ModeBitsHonoured() { syscall(SYS_capset, &header_, usual_); }
+    ModeBitsHonoured(const ModeBitsHonoured&) = delete;
+    ModeBitsHonoured& operator=(const ModeBitsHonoured&) = delete;
+
+    /// False where the capabilities could not be set aside.
+    bool Held() const { return held_; }
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct usual_[2]{};
+    bool held_ = false;
 };

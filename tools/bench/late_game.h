@@ -35,7 +35,7 @@ public:
 private:
     std::string home_;
     /// Held as the desktop holds it, so that each save checks the folder as there, and works inside it.
-    InstanceLock lock_;
+    HeldFolder lock_;
     DiskFiles files_;
 
 public:

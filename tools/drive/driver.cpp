@@ -94,7 +94,7 @@ void Driver::Start() {
     Provide<AudioMixer>(process_->mixer);
     Provide<Device>(device);
     Provide<Notifications>(notifications);
-    if (lock) Provide<InstanceLock>(*lock);
+    if (lock) Provide<HeldFolder>(*lock);
     Screen::Get().size = options.size;
     Random::Shared().Seed(SaturatingAdd<std::int64_t>(options.seed, launches_++));
 

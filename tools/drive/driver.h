@@ -13,7 +13,7 @@
 #include "engine/platform/notifications.h"
 #include "engine/render/painter.h"
 #include "engine/storage/files.h"
-#include "engine/storage/instance_lock.h"
+#include "engine/storage/held_folder.h"
 #include "engine/time/clock.h"
 #include "scenes/launch.h"
 
@@ -49,7 +49,7 @@ public:
     SimulatedDevice device;
     RecordingNotifications notifications;
     /// The lock on `home` that whoever runs the driver holds, handed to the game at each start as the desktop hands it.
-    InstanceLock* lock = nullptr;
+    HeldFolder* lock = nullptr;
     /// The length of a frame. Longer ones, up to Time::MaxDeltaTime, make long waits cheaper.
     double frameSeconds = 1.0 / 30;
     std::function<void()> afterFrame;

@@ -14,7 +14,7 @@
 #include "engine/platform/desktop_loop.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/services.h"
-#include "engine/storage/instance_lock.h"
+#include "engine/storage/held_folder.h"
 
 namespace tolvane::drive {
 namespace {
@@ -31,7 +31,7 @@ void ShowFrames(Driver& driver, Window& window) {
 }
 
 int Drive(const std::string& home, const DriverOptions& options, bool inWindow) {
-    InstanceLock lock(home);
+    HeldFolder lock(home);
     if (!lock.Acquired()) throw std::runtime_error("The game is already running on the saves in " + home);
     std::optional<Window> window;
     if (inWindow) {

@@ -34,47 +34,69 @@
 namespace tolvane {
 namespace {
 
-std::string SavingErrorText(const std::exception_ptr& cause) {
-    using Cause = WriteRefused::Cause;
-    try {
-        if (cause) std::rethrow_exception(cause);
-    } catch (const PathInTheWay& blocked) {
-        return Localization::Translate("CriticalErrors/SavingBlocked", {{"PATH", ShortenedPath(blocked.Path())}});
-    } catch (const WriteRefused& refused) {
-        const std::string path = ShortenedPath(refused.Folder());
-        const Localization::Parameters folder{{"PATH", path}};
-        switch (refused.GetCause()) {
-            case Cause::NoSpace: return Localization::Translate("CriticalErrors/SavingNoSpace", folder);
-            case Cause::NoPermission: return Localization::Translate("CriticalErrors/SavingNoPermission", folder);
-            case Cause::TooLarge: return Localization::Translate("CriticalErrors/SavingTooLarge", folder);
-            case Cause::PathTooLong: return Localization::Translate("CriticalErrors/PathTooLong", folder);
-            case Cause::Other:
-                return Localization::Translate("CriticalErrors/SavingFailed",
-                                               {{"PATH", path}, {"REASON", refused.Reason()}});
-        }
-    } catch (const std::exception&) {
-        // The system gave no cause, or none that the player could see to.
-        return Localization::Translate("CriticalErrors/Saving");
+/// The popup's text for a failed save, and the line that the log keeps of it.
+struct SavingFailure {
+    std::string text, logged;
+};
+
+// The cause in a few words of the player's language, or the system's own where the game has none.
+std::string CauseWords(const StorageError& error) {
+    switch (error.Cause()) {
+        case StorageCause::NoPermission: return Localization::Translate("CriticalErrors/Cause/NoPermission");
+        case StorageCause::DiskFault: return Localization::Translate("CriticalErrors/Cause/DiskFault");
+        default: return std::error_code(error.Code(), std::generic_category()).message();
     }
-    return Localization::Translate("CriticalErrors/Saving");
 }
 
-// A failure to look into the folder, told as a failed write into it is.
-std::exception_ptr AsSaveFailure(const std::exception_ptr& failure, const std::string& folder) {
-    using Cause = WriteRefused::Cause;
+SavingFailure SavingFailureOf(const std::exception_ptr& cause) {
     try {
-        std::rethrow_exception(failure);
-    } catch (const PathTooLong& tooLong) {
-        return std::make_exception_ptr(WriteRefused(tooLong.Folder(), Cause::PathTooLong,
-                                                    std::make_error_code(std::errc::filename_too_long).message(),
-                                                    tooLong.what()));
-    } catch (const SystemError& system) {
-        return std::make_exception_ptr(WriteRefused(folder, CauseOfRefusal(system.Code()),
-                                                    std::error_code(system.Code(), std::generic_category()).message(),
-                                                    system.what()));
-    } catch (...) {
-        return failure;
+        if (cause) std::rethrow_exception(cause);
+    } catch (const StorageError& error) {
+        const auto term = [&](std::string_view name, std::string_view path) {
+            return SavingFailure{Localization::Translate(name, {{"PATH", ShortenedPath(path)}}), error.what()};
+        };
+        const HeldFolder* held = *providedService<HeldFolder>;
+        const std::string& folder = held ? held->Folder() : error.Path();
+        const bool reading = error.Step() == StorageStep::Read;
+        switch (error.Cause()) {
+            case StorageCause::InTheWay: return term("CriticalErrors/SavingBlocked", error.Path());
+            case StorageCause::TooBig: return term("CriticalErrors/SavingTooBig", error.Path());
+            case StorageCause::NoSpace: return term("CriticalErrors/SavingNoSpace", error.Path());
+            case StorageCause::TooLarge: return term("CriticalErrors/SavingTooLarge", error.Path());
+            case StorageCause::PathTooLong: return term("CriticalErrors/PathTooLong", error.Path());
+            case StorageCause::Changed:
+                return {term("CriticalErrors/SavesReplaced", folder).text,
+                        fmt::format("The saves in {} were changed while the game ran, so this game was not saved over "
+                                    "them: {}",
+                                    folder, error.what())};
+            case StorageCause::Taken:
+                return {term("CriticalErrors/AnotherCopy", folder).text,
+                        fmt::format("Another copy of the game is running on the saves in {}, so this one can no "
+                                    "longer save",
+                                    folder)};
+            case StorageCause::NoPermission:
+                if (!reading) return term("CriticalErrors/SavingNoPermission", error.Path());
+                [[fallthrough]];
+            case StorageCause::DiskFault:
+            case StorageCause::Other:
+                if (reading) {
+                    return {
+                        Localization::Translate("CriticalErrors/SavingUnreadable",
+                                                {{"PATH", ShortenedPath(error.Path())}, {"CAUSE", CauseWords(error)}}),
+                        error.what()};
+                }
+                if (!error.HasCause()) break;
+                return {Localization::Translate("CriticalErrors/SavingFailed",
+                                                {{"PATH", ShortenedPath(error.Path())}, {"REASON", CauseWords(error)}}),
+                        error.what()};
+            case StorageCause::Damaged: break;
+        }
+        return {Localization::Translate("CriticalErrors/Saving"), error.what()};
+    } catch (const std::exception& error) {
+        // No cause that the player could see to.
+        return {Localization::Translate("CriticalErrors/Saving"), error.what()};
     }
+    return {Localization::Translate("CriticalErrors/Saving"), "The game could not be saved"};
 }
 
 }  // namespace
@@ -168,40 +190,21 @@ bool Persistence::SaveIgnoringCooldown() {
 }
 
 bool Persistence::HoldsTheFolder() {
-    InstanceLock* lock = providedService<InstanceLock>;
-    InstanceLock::Standing standing{};
     try {
-        standing = SaveFolder::Renew(lock);
-    } catch (const StorageError& error) {
+        SaveFolder::Renew(providedService<HeldFolder>);
+        return true;
+    } catch (const StorageError&) {
         // What cannot be looked into may hold another game, so nothing is written there.
-        CrashReport::LogException(error);
-        DebugLog::Exception(error);
-        SetSaveFailed(AsSaveFailure(std::current_exception(), lock->Folder()));
+        SetSaveFailed(std::current_exception());
         return false;
     }
-    if (standing == InstanceLock::Standing::Held) return true;
-    const bool taken = standing == InstanceLock::Standing::Taken;
-    // Logged as every failed save is, so that a quit on a signal, which shows no popup, names it too.
-    const std::string& folder = lock->Folder();
-    const StorageError refusal(
-        taken ? fmt::format("Another copy of the game is running on the saves in {}, so this one can no longer save",
-                            folder)
-              : fmt::format("The saves in {} were changed while the game ran, so this game was not saved over them",
-                            folder));
-    CrashReport::LogException(refusal);
-    DebugLog::Exception(refusal);
-    state_ = SaveState::Failed;
-    saveFailed_ = true;
-    ShowCriticalErrorText(Localization::Translate(taken ? "CriticalErrors/AnotherCopy" : "CriticalErrors/SavesReplaced",
-                                                  {{"PATH", ShortenedPath(folder)}}));
-    return false;
 }
 
 bool Persistence::WriteFile(bool newGamePlus, int firstAttempt) {
     // The folder may have been moved or deleted since the game claimed it, and another copy started on its path.
     if (!HoldsTheFolder()) return false;
     state_ = SaveState::Saving;
-    if (firstAttempt == 1) SettingsManager::SaveSettings();
+    if (firstAttempt == 1) SettingsManager::SaveSettingsDuringASave();
     const int level = Castle::Instance()->NewGamePlusLevel;
     std::exception_ptr cause;
 
@@ -217,10 +220,18 @@ bool Persistence::WriteFile(bool newGamePlus, int firstAttempt) {
             if (attempt == MaxSaveAttempts)
                 throw StorageError("Failed To Save, Reached Max Attempts. See " + DebugLog::FilePath());
             H::printAndLogToCrashReport(fmt::format("Failed to Save, attempt {}", attempt));
-        } catch (const std::exception& error) {
-            if (dynamic_cast<const PathInTheWay*>(&error) || dynamic_cast<const WriteRefused*>(&error)) {
-                cause = std::current_exception();
+        } catch (const StorageError& error) {
+            if (!error.HasCause()) {
+                CrashReport::LogException(error);
+                DebugLog::Exception(error);
+                continue;
             }
+            // The last is logged as the player is told of it.
+            if (cause) Log::Guarded([&cause] { std::rethrow_exception(cause); });
+            cause = std::current_exception();
+            // Another game or copy is no fault that trying again mends.
+            if (error.Cause() == StorageCause::Changed || error.Cause() == StorageCause::Taken) break;
+        } catch (const std::exception& error) {
             CrashReport::LogException(error);
             DebugLog::Exception(error);
         }
@@ -267,7 +278,14 @@ void Persistence::WriteValues(SaveSettings& settings, bool newGamePlus) {
 void Persistence::SetSaveFailed(const std::exception_ptr& cause) {
     state_ = SaveState::Failed;
     saveFailed_ = true;
-    ShowCriticalErrorText(SavingErrorText(cause));
+    const SavingFailure failure = SavingFailureOf(cause);
+    // Logged as the last error, which the game ends on, so that a quit on a signal, which shows no popup, names it too.
+    if (cause) {
+        const StorageError logged(failure.logged);
+        CrashReport::LogException(logged);
+        DebugLog::Exception(logged);
+    }
+    ShowCriticalErrorText(failure.text);
 }
 
 void Persistence::StartAutoSave() {

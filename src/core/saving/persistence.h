@@ -8,6 +8,7 @@
 #include "core/foundation/static_reference.h"
 #include "core/saving/persistent.h"
 #include "engine/enum_names.h"
+#include "engine/storage/files.h"
 
 namespace tolvane {
 
@@ -51,7 +52,8 @@ public:
     /// built anew, so that the backup is never loaded over the remains.
     void Load();
     void LoadIdle(TimeSpan elapsed);
-    void SetLoadFailed();
+    /// `cause`, where it is known, is why the saves could not be looked at.
+    void SetLoadFailed(const StorageError* cause = nullptr);
 
     static std::string MakeFileName(int level);
     static std::string MakeBackupFileName(int level);

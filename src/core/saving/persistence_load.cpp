@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "core/loading/loading_screen_scene.h"
 #include "core/saving/persistence.h"
 #include "core/saving/save_files.h"
+#include "core/saving/save_folder.h"
 #include "core/startup/critical_error.h"
 #include "engine/log.h"
 #include "engine/scene/runtime.h"
@@ -41,9 +43,8 @@ std::vector<std::string> FilesToLoad() {
     const int level = [] {
         try {
             return LevelToLoad();
-        } catch (const PathTooLong&) {
-            throw;
-        } catch (const StorageError&) {
+        } catch (const StorageError& error) {
+            if (error.Cause() == StorageCause::PathTooLong) throw;
             return 0;
         }
     }();
@@ -51,9 +52,8 @@ std::vector<std::string> FilesToLoad() {
     const auto mayExist = [](const std::string& name) {
         try {
             return Service<SaveStore>().FileExists(name);
-        } catch (const PathTooLong&) {
-            throw;
-        } catch (const StorageError&) {
+        } catch (const StorageError& error) {
+            if (error.Cause() == StorageCause::PathTooLong) throw;
             return true;
         }
     };
@@ -65,20 +65,32 @@ std::vector<std::string> FilesToLoad() {
 }
 
 /// The popup's text, with the paths fitted to it one a line, or the log's: in English, on one line, with whole paths.
-std::string LoadingErrorText(bool forTheLog) {
-    const auto say = [forTheLog](std::string_view term, const Localization::Parameter& parameter) {
-        if (!forTheLog) return Localization::Translate(term, {parameter});
-        std::string line = Localization::Translate(term, Language::English, false, std::nullopt, true, {parameter});
+/// `unreadable`, where it is given, is a save that is there but could not be read.
+std::string LoadingErrorText(bool forTheLog, const StorageError* unreadable) {
+    const auto say = [forTheLog](std::string_view term, const Localization::Parameters& parameters) {
+        if (!forTheLog) return Localization::Translate(term, parameters);
+        std::string line = Localization::Translate(term, Language::English, false, std::nullopt, true, parameters);
         std::ranges::replace(line, '\n', ' ');
         return line;
     };
     const auto fitted = [forTheLog](const std::string& path) { return forTheLog ? path : ShortenedPath(path); };
+    if (unreadable) {
+        const std::string cause = [&] {
+            switch (unreadable->Cause()) {
+                case StorageCause::NoPermission: return say("CriticalErrors/Cause/NoPermission", {});
+                case StorageCause::DiskFault: return say("CriticalErrors/Cause/DiskFault", {});
+                default: return std::error_code(unreadable->Code(), std::generic_category()).message();
+            }
+        }();
+        return say("CriticalErrors/LoadingUnreadable", {{"PATH", fitted(unreadable->Path())}, {"CAUSE", cause}});
+    }
     try {
         std::vector<std::string> paths = FilesToLoad();
         std::ranges::transform(paths, paths.begin(), fitted);
-        return say("CriticalErrors/Loading", {"FILES", fmt::format("{}", fmt::join(paths, forTheLog ? ", " : "\n"))});
-    } catch (const PathTooLong& tooLong) {
-        return say("CriticalErrors/PathTooLong", {"PATH", fitted(tooLong.Folder())});
+        return say("CriticalErrors/Loading", {{"FILES", fmt::format("{}", fmt::join(paths, forTheLog ? ", " : "\n"))}});
+    } catch (const StorageError& error) {
+        if (error.Cause() != StorageCause::PathTooLong) throw;
+        return say("CriticalErrors/PathTooLong", {{"PATH", fitted(error.Path())}});
     }
 }
 
@@ -89,13 +101,14 @@ void Persistence::Load() {
     if (!LoadLocalSave() && !mainFileFailed) SetLoadFailed();
 }
 
-void Persistence::SetLoadFailed() {
+void Persistence::SetLoadFailed(const StorageError* cause) {
     state_ = SaveState::Failed;
     // Without its tables the game cannot read a good file either, and the player has been told the real cause.
     if (!writingForbidden_) {
+        const StorageError* unreadable = cause && SaveFolder::IsUnreadable(*cause) ? cause : nullptr;
         // What a quit prints as it ends, the popup's own words being in the player's language.
-        DebugLog::Error(LoadingErrorText(true));
-        ShowCriticalErrorText(LoadingErrorText(false));
+        DebugLog::Error(LoadingErrorText(true, unreadable));
+        ShowCriticalErrorText(LoadingErrorText(false, unreadable));
     }
 }
 
@@ -114,8 +127,18 @@ void Persistence::RebuildSceneForBackup() {
 
 bool Persistence::LoadLocalMainSave() {
     if (!TryLoad("Main", LoadLocalMainSettings)) return false;
-    // Old files that cannot be deleted do no harm: the highest level is always the one that is loaded.
-    if (!writingForbidden_) Log::Guarded([] { DeleteAllSaveFilesUnderNGPLevel(LevelToLoad()); });
+    if (writingForbidden_) return true;
+    try {
+        DeleteAllSaveFilesUnderNGPLevel(LevelToLoad());
+    } catch (const StorageError& error) {
+        // Another game put under an old level's name is kept, and the player told.
+        if (error.Cause() == StorageCause::Changed || error.Cause() == StorageCause::Taken) {
+            SetSaveFailed(std::current_exception());
+        } else {
+            // Old files that cannot be deleted do no harm: the highest level is always the one that is loaded.
+            DebugLog::Exception(error);
+        }
+    }
     return true;
 }
 

@@ -91,11 +91,15 @@ void SetSetting(std::string_view key, bool value) {
 
 void SaveSettings() {
     try {
-        SaveFolder::SavePreferences(Store(), providedService<InstanceLock>);
+        SaveFolder::SavePreferences(Store(), providedService<HeldFolder>);
     } catch (const StorageError& error) {
         // The next save tells the player, if the trouble is one for it too.
         DebugLog::Warning(fmt::format("The preferences were not saved. {}", error.what()));
     }
+}
+
+void SaveSettingsDuringASave() {
+    Store().Save();
 }
 
 std::string GetUserGuid() {

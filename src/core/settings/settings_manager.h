@@ -37,6 +37,8 @@ void SetSetting(std::string_view key, float value);
 void SetSetting(std::string_view key, bool value);
 /// Writes the preferences to storage, unless the folder of saves has become another copy's or another game's.
 void SaveSettings();
+/// The same within a save, which has looked at the folder already.
+void SaveSettingsDuringASave();
 
 /// Identifies this installation; made on first use.
 std::string GetUserGuid();

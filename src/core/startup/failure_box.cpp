@@ -2,11 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <initializer_list>
 #include <map>
 #include <optional>
-#include <system_error>
 
 #include <fmt/format.h>
 
@@ -22,7 +19,7 @@ using Values = std::map<std::string, std::string, std::less<>>;
 
 /// A reason as the game or its engine gives it, and the box's sentences for it. {[PATH]} stands for a path, which
 /// the box puts on lines of its own below the sentences, {[REASON]} for the system's words and {[CAUSE]} for them in
-/// Chinese, where the game has words for them. The reasons are worded in main.cpp, engine/storage/descriptor.cpp,
+/// Chinese, where the game has words for the cause. The reasons are worded in main.cpp, engine/storage/descriptor.cpp,
 /// engine/storage/files.cpp, engine/text/font.cpp and engine/render/sprite.cpp; one that no longer matches gets the
 /// words for any other.
 struct Sentence {
@@ -47,31 +44,21 @@ constexpr std::array Sentences{
 /// Stands before any other reason, which the box gives as it is.
 constexpr std::string_view OtherReason = "游戏因以下错误而结束{[CAUSE]}：";
 
-/// A system's error in the words of the popups that tell why a save failed, and the errors that those words stand for,
-/// as the engine's storage tells a refused write from a path in the way.
-struct Cause {
-    std::string_view chinese;
-    std::initializer_list<int> codes;
-};
-
-const std::array Causes{
-    Cause{"没有权限", {EACCES, EPERM}},
-    Cause{"磁盘为只读", {EROFS}},
-    Cause{"存储空间已满", {ENOSPC, EDQUOT}},
-    Cause{"路径过长", {ENAMETOOLONG}},
-    Cause{"有东西挡住了", {ENOTDIR, EISDIR, EEXIST, ENOTEMPTY, ELOOP}},
-};
-
-/// The system's words for an error in Chinese, in brackets to end a sentence, or nothing where the game has no words
-/// for them.
-std::string ChineseCause(std::string_view words) {
-    for (const Cause& cause : Causes) {
-        for (const int code : cause.codes) {
-            if (std::error_code(code, std::generic_category()).message() == words)
-                return fmt::format("（{}）", cause.chinese);
+/// A cause in the words of the popups that tell why a save failed, in brackets to end a sentence, or nothing where the
+/// game has no words for it.
+std::string ChineseCause(engine::StorageCause cause) {
+    using engine::StorageCause;
+    const std::string_view words = [cause] {
+        switch (cause) {
+            case StorageCause::NoPermission: return "没有权限";
+            case StorageCause::NoSpace: return "存储空间已满";
+            case StorageCause::PathTooLong: return "路径过长";
+            case StorageCause::InTheWay: return "有东西挡住了";
+            case StorageCause::DiskFault: return "磁盘读写出错";
+            default: return "";
         }
-    }
-    return "";
+    }();
+    return words.empty() ? "" : fmt::format("（{}）", words);
 }
 
 /// Whether the text is the pattern, each placeholder standing for one character or more, and if so what they stand
@@ -131,15 +118,14 @@ std::string ReplacedAll(std::string text, std::string_view from, std::string_vie
 
 }  // namespace
 
-FailureBox FailureBoxText(std::string_view reason) {
+FailureBox FailureBoxText(std::string_view reason, engine::StorageCause cause) {
     Values values;
     const auto said =
         std::ranges::find_if(Sentences, [&](const Sentence& s) { return Matches(s.said, reason, values); });
     // Any other reason may end with the system's words.
     if (const std::size_t words = reason.rfind(": "); said == Sentences.end() && words != std::string_view::npos)
         values.emplace("REASON", reason.substr(words + 2));
-    const auto reasonWords = values.find("REASON");
-    values.emplace("CAUSE", reasonWords == values.end() ? "" : ChineseCause(reasonWords->second));
+    values.emplace("CAUSE", ChineseCause(cause));
     const auto fill = [&values](std::string_view text) {
         return engine::LocalizationTable::FillPlaceholders(text, [&values](std::string_view name) {
             const auto value = values.find(name);

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/storage/files.h"
+
 namespace tolvane {
 
 /// How wide a line of the box may be, in columns: a Latin letter takes one and a Chinese character two. In the font
@@ -17,9 +19,10 @@ struct FailureBox {
     std::string plainText;
 };
 
-/// The box's texts from the reason as standard error has it: in English, on one line. Every line fits
-/// FailureBoxColumns, broken where the popups break their texts, and a path is named as the popups name it. Its texts
-/// are in the program, as the box may have to say that the data folder is missing.
-FailureBox FailureBoxText(std::string_view reason);
+/// The box's texts from the reason as standard error has it, in English and on one line, and from its cause where a
+/// file could not be reached. Every line fits FailureBoxColumns, broken where the popups break their texts, and a path
+/// is named as the popups name it. Its texts are in the program, as the box may have to say that the data folder is
+/// missing.
+FailureBox FailureBoxText(std::string_view reason, engine::StorageCause cause = engine::StorageCause::Other);
 
 }  // namespace tolvane

@@ -64,12 +64,12 @@ void GameInitializer::TryLoadGame() {
     Persistence& persistence = *Persistence::Instance();
     try {
         // What the saves hold now is what this copy may save over.
-        SaveFolder::Remember(providedService<InstanceLock>);
+        SaveFolder::Remember(providedService<HeldFolder>);
         if (!Persistence::HasLocalSaveFile()) return Log::Guarded([this] { SetupNewGame(); });
     } catch (const StorageError& error) {
         // A folder that cannot be searched may still hold a game, which a new one would overwrite.
         DebugLog::Exception(error);
-        return persistence.SetLoadFailed();
+        return persistence.SetLoadFailed(&error);
     }
     LoadingScreen::ScreenInstance()->Show();
     persistence.Load();

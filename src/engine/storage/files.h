@@ -10,59 +10,65 @@
 
 namespace engine {
 
-class InstanceLock;
+class HeldFolder;
+
+/// Why a file could not be read, written or deleted. It is sorted once, where the system's answer or the fault is met,
+/// and the player is told of it by this value alone.
+enum class StorageCause {
+    /// None that the player could see to. Where the system gave one, its words end the message.
+    Other,
+    /// The file reads, but does not hold what it should.
+    Damaged,
+    NoSpace,
+    /// The system refused it: no permission, or a read-only disk.
+    NoPermission,
+    /// The file would grow larger than the system lets it.
+    TooLarge,
+    PathTooLong,
+    /// Something that is not to be removed stands where a file or folder is needed: a folder, a socket, a link that
+    /// loops, or a file where a folder above should be.
+    InTheWay,
+    /// A file under a save's name that is too big to be one.
+    TooBig,
+    /// The disk failed to read or write it.
+    DiskFault,
+    /// A save file holds what this copy never saw there: another game, copied in or put in the folder's place.
+    Changed,
+    /// Another copy of the program has claimed the folder.
+    Taken,
+};
+
+/// What was being done when a file could not be reached: a save file that cannot be read is told otherwise than a
+/// folder that cannot be written.
+enum class StorageStep { Write, Read };
 
 /// A file could not be read or written, or does not hold what it should.
 class StorageError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
-};
+    /// `path` is what the player is to be told of, the file or its folder, as a whole path; `code` is the errno that
+    /// the system gave, if any.
+    explicit StorageError(const std::string& message, StorageCause cause = StorageCause::Other, std::string path = {},
+                          int code = 0, StorageStep step = StorageStep::Write)
+        : std::runtime_error(message), cause_(cause), path_(std::move(path)), code_(code), step_(step) {}
 
-/// A file could not be written or deleted because something else, that is not to be removed, holds a path that it
-/// needs.
-class PathInTheWay : public StorageError {
-public:
-    PathInTheWay(std::string path, std::string_view reason);
+    /// The same failure, told of `path` at `step`.
+    StorageError About(std::string path, StorageStep step) const {
+        return StorageError(what(), cause_, std::move(path), code_, step);
+    }
 
+    StorageCause Cause() const { return cause_; }
+    StorageStep Step() const { return step_; }
     const std::string& Path() const { return path_; }
+    int Code() const { return code_; }
+    /// Whether the player can be told why: the fault has a cause of its own, or the system gave one.
+    bool HasCause() const { return cause_ != StorageCause::Other || code_ != 0; }
 
 private:
+    StorageCause cause_;
     std::string path_;
+    int code_;
+    StorageStep step_;
 };
-
-/// A file could not be looked at, as its path is longer than the system takes.
-class PathTooLong : public StorageError {
-public:
-    PathTooLong(std::string folder, const std::string& message) : StorageError(message), folder_(std::move(folder)) {}
-
-    /// The folder of the file, as a whole path.
-    const std::string& Folder() const { return folder_; }
-
-private:
-    std::string folder_;
-};
-
-/// A file could not be written, for a cause that the system gave and that the player can see to.
-class WriteRefused : public StorageError {
-public:
-    enum class Cause { NoSpace, NoPermission, TooLarge, PathTooLong, Other };
-
-    /// `reason` is the system's own words for the cause, and `message` says what was being done.
-    WriteRefused(std::string folder, Cause cause, std::string reason, const std::string& message);
-
-    /// The folder of the file, as a whole path.
-    const std::string& Folder() const { return folder_; }
-    Cause GetCause() const { return cause_; }
-    const std::string& Reason() const { return reason_; }
-
-private:
-    std::string folder_;
-    Cause cause_;
-    std::string reason_;
-};
-
-/// The cause of a write that the system refused with the errno `code`, as the stores tell it.
-WriteRefused::Cause CauseOfRefusal(int code);
 
 /// One flat folder of whole files: the player's saves and preferences. The program owns it and lends it to the
 /// stores. Every operation throws StorageError when it fails.
@@ -80,10 +86,9 @@ public:
     virtual std::string PathOf(const std::string& name) const = 0;
 };
 
-/// Files in a folder on disk. Bound to the lock that holds the folder, they are reached inside the folder that the
-/// lock holds, wherever it now stands, and never through its path again, so that a folder swapped at the path after
-/// the lock checked it is left alone. Unbound, they are reached through the path, and the first write creates the
-/// folder.
+/// Files in a folder on disk. Bound to the folder that this copy holds, they are reached inside it, wherever it now
+/// stands, and never through its path again; the saves among them are written and deleted as HeldFolder guards them.
+/// Unbound, they are reached through the path, and the first write creates the folder.
 class DiskFiles final : public Files {
 public:
     /// Skipping the flush is for simulations and benchmarks: writes still survive a kill, but not a power cut.
@@ -92,11 +97,11 @@ public:
     /// written.
     static constexpr size_t MaxFileSize = 64 << 20;
 
-    /// The lock, when there is one, is that of `folder`, and outlives the files or is unbound first.
-    explicit DiskFiles(std::string folder, Flush flush = Flush::ToDisk, const InstanceLock* lock = nullptr);
+    /// The held folder, when there is one, is `folder`, and outlives the files or is unbound first.
+    explicit DiskFiles(std::string folder, Flush flush = Flush::ToDisk, HeldFolder* held = nullptr);
 
     /// Null unbinds them.
-    void Bind(const InstanceLock* lock) { lock_ = lock; }
+    void Bind(HeldFolder* held) { held_ = held; }
 
     bool Exists(const std::string& name) override;
     std::string Read(const std::string& name) override;
@@ -105,17 +110,9 @@ public:
     std::string PathOf(const std::string& name) const override { return folder_ + '/' + name; }
 
 private:
-    /// Where the calls of the system find the file: its name in the folder that the lock holds, or else its path
-    /// from AT_FDCWD.
-    struct Place {
-        int folder;
-        std::string name;
-    };
-    Place PlaceOf(const std::string& name) const;
-
     std::string folder_;
     Flush flush_;
-    const InstanceLock* lock_;
+    HeldFolder* held_;
 };
 
 /// Files in memory, for tests, which may look at the contents, damage them and make any operation fail.

@@ -30,6 +30,8 @@ public:
     bool Save();
     /// Has the next Save write the file whether or not anything has changed, as into a folder that lacks it.
     void WriteAnew() { changed_ = true; }
+    /// Whether the next Save has anything to write.
+    bool HasChanges() const { return changed_; }
 
 private:
     using Value = std::variant<int, float, std::string>;

@@ -64,7 +64,8 @@ Payload ReadPayload(Files& files, const std::string& fileName, std::string_view 
         const size_t keyCount = PayloadCheck::CountKeys(bytes);
         return {std::move(bytes), keyCount};
     } catch (const std::runtime_error& error) {
-        throw StorageError(fmt::format("The save file {} is damaged: {}", fileName, error.what()));
+        throw StorageError(fmt::format("The save file {} is damaged: {}", fileName, error.what()),
+                           StorageCause::Damaged, files.PathOf(fileName), 0, StorageStep::Read);
     }
 }
 
@@ -129,10 +130,10 @@ bool SaveStore::StoreCachedFile(const SaveSettings& settings) {
     try {
         WriteStored(settings.FileName(), *CachedCopy(settings.FileName()));
         return true;
-    } catch (const PathInTheWay&) {
-        throw;
-    } catch (const WriteRefused&) {
-        throw;
+    } catch (const StorageError& error) {
+        if (error.HasCause()) throw;
+        Log::Warning(error.what());
+        return false;
     } catch (const std::runtime_error& error) {
         Log::Warning(error.what());
         return false;
@@ -149,7 +150,7 @@ bool SaveStore::VerifyFile(const SaveSettings& settings) {
 }
 
 void SaveStore::CreateBackup(const SaveSettings& settings) {
-    Put(settings.FileName() + std::string(BackupExtension), files_.Read(settings.FileName()));
+    files_.Write(settings.FileName() + std::string(BackupExtension), files_.Read(settings.FileName()));
 }
 
 bool SaveStore::FileExists(const std::string& fileName) {
@@ -158,7 +159,6 @@ bool SaveStore::FileExists(const std::string& fileName) {
 
 void SaveStore::DeleteFile(const SaveSettings& settings) {
     files_.Delete(settings.FileName());
-    if (watch_) watch_(settings.FileName(), nullptr, true);
 }
 
 std::shared_ptr<Json> SaveStore::Open(const SaveSettings& settings) {
@@ -183,17 +183,7 @@ std::shared_ptr<Json> SaveStore::ReadStored(const std::string& fileName) {
 void SaveStore::WriteStored(const std::string& fileName, const Json& values) {
     std::string payload;
     Json::to_msgpack(values, payload);
-    Put(fileName, Seal(payload, password_));
-}
-
-void SaveStore::Put(const std::string& fileName, const std::string& bytes) {
-    try {
-        files_.Write(fileName, bytes);
-    } catch (...) {
-        if (watch_) watch_(fileName, &bytes, false);
-        throw;
-    }
-    if (watch_) watch_(fileName, &bytes, true);
+    files_.Write(fileName, Seal(payload, password_));
 }
 
 }  // namespace engine

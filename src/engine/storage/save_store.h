@@ -57,9 +57,6 @@ private:
 class SaveStore {
 public:
     static constexpr std::string_view BackupExtension = ".bac";
-    /// Told of each file that the store writes or deletes: its name, and the bytes that it may hold now, or null where
-    /// it was deleted. `done` is false when the write failed, and the file holds either its old bytes or these.
-    using Watch = void (*)(const std::string& fileName, const std::string* bytes, bool done);
 
     SaveStore(Files& files, std::string password);
     ~SaveStore();
@@ -71,8 +68,8 @@ public:
     /// Replaces one cached copy by a duplicate of another.
     void CopyCachedFile(const SaveSettings& from, const SaveSettings& to);
     void ClearCachedFile(const SaveSettings& settings);
-    /// Writes the cached copy to storage. A failure is logged and leaves the stored file as it was; a path in the way
-    /// or a cause that the system gave is thrown, for the player to hear of.
+    /// Writes the cached copy to storage. A failure is logged and leaves the stored file as it was; a failure with a
+    /// cause is thrown, for the player to hear of.
     bool StoreCachedFile(const SaveSettings& settings);
     /// Whether the stored file, read and decrypted anew, holds at least one key. Does not throw.
     bool VerifyFile(const SaveSettings& settings);
@@ -80,8 +77,6 @@ public:
     void CreateBackup(const SaveSettings& settings);
     bool FileExists(const std::string& fileName);
     void DeleteFile(const SaveSettings& settings);
-    /// One at a time; null stops it.
-    void SetWatch(Watch watch) { watch_ = watch; }
 
 private:
     friend class SaveSettings;
@@ -93,12 +88,10 @@ private:
     std::shared_ptr<nlohmann::json> CachedCopy(const std::string& fileName);
     std::shared_ptr<nlohmann::json> ReadStored(const std::string& fileName);
     void WriteStored(const std::string& fileName, const nlohmann::json& values);
-    void Put(const std::string& fileName, const std::string& bytes);
 
     Files& files_;
     std::string password_;
     std::map<std::string, std::shared_ptr<nlohmann::json>> cache_;
-    Watch watch_ = nullptr;
 };
 
 }  // namespace engine

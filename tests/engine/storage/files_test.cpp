@@ -8,10 +8,15 @@
 #include <functional>
 #include <optional>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "engine/log.h"
-#include "engine/storage/instance_lock.h"
+#include "engine/storage/held_folder.h"
 #include "engine/storage/preferences.h"
 #include "support/disk_faults.h"
 #include "support/temporary_folder.h"
@@ -50,7 +55,7 @@ TEST(DiskFiles, AFullDiskLeavesTheOldFileAndNoLitter) {
 }
 
 TEST(DiskFiles, ARefusedWriteNamesTheCauseAndTheFolderAndLeavesTheOldFile) {
-    using Cause = WriteRefused::Cause;
+    using Cause = StorageCause;
     struct Refusal {
         const char* name;
         size_t size;
@@ -88,9 +93,9 @@ TEST(DiskFiles, ARefusedWriteNamesTheCauseAndTheFolderAndLeavesTheOldFile) {
         try {
             files.Write("save", std::string(refusal.size, 'x'));
             ADD_FAILURE() << "the write went through";
-        } catch (const WriteRefused& refused) {
-            EXPECT_EQ(refused.GetCause(), refusal.cause);
-            EXPECT_EQ(refused.Folder(), home.Path());
+        } catch (const StorageError& refused) {
+            EXPECT_EQ(refused.Cause(), refusal.cause);
+            EXPECT_EQ(refused.Path(), home.Path());
         }
         limit.reset();
         EXPECT_EQ(files.Read("save"), "old");
@@ -124,14 +129,13 @@ TEST(DiskFiles, WhatIsNoFolderOnTheFoldersPathIsNamedAsInTheWay) {
             try {
                 operation();
                 ADD_FAILURE() << "it went through";
-            } catch (const PathInTheWay& blocked) {
+            } catch (const StorageError& blocked) {
+                EXPECT_EQ(blocked.Cause(), StorageCause::InTheWay) << blocked.what();
                 EXPECT_EQ(blocked.Path(), inTheWay);
-            } catch (const StorageError& error) {
-                ADD_FAILURE() << error.what();
             }
         };
         // As the game starts, and as it saves.
-        expectInTheWay([&] { InstanceLock(home.Path() + "/data/saves"); });
+        expectInTheWay([&] { HeldFolder(home.Path() + "/data/saves"); });
         expectInTheWay([&] { files.Write("save", "new"); });
         // A broken link holds no file to delete.
         if (std::string_view(name) != "BrokenLinkAtTheFolder") expectInTheWay([&] { files.Delete("save"); });
@@ -139,22 +143,22 @@ TEST(DiskFiles, WhatIsNoFolderOnTheFoldersPathIsNamedAsInTheWay) {
     }
 }
 
-/// A folder of saves that a lock holds, and beside it a place to move it to.
-class HeldFolder : public testing::Test {
+/// A folder of saves that this copy holds, and beside it a place to move it to.
+class HeldSaves : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(lock.Acquired()); }
+    void SetUp() override { ASSERT_TRUE(held.Acquired()); }
 
     const TemporaryFolder home;
     const std::string saves = home.Path() + "/saves", moved = home.Path() + "/moved";
-    InstanceLock lock{saves};
+    HeldFolder held{saves};
 };
 
-TEST_F(HeldFolder, FilesBoundToItsLockWorkInTheFolderItHoldsWhereverItStands) {
+TEST_F(HeldSaves, FilesBoundToItWorkInTheFolderItHoldsWhereverItStands) {
     namespace fs = std::filesystem;
-    DiskFiles files(saves, DiskFiles::Flush::ToDisk, &lock);
+    DiskFiles files(saves, DiskFiles::Flush::ToDisk, &held);
     files.Write("save", "mine");
     files.Write("old", "mine");
-    // Another folder put at the path after the lock last looked.
+    // Another folder put at the path after the last look.
     fs::rename(saves, moved);
     fs::create_directory(saves);
     std::ofstream(saves + "/save") << "other";
@@ -169,36 +173,177 @@ TEST_F(HeldFolder, FilesBoundToItsLockWorkInTheFolderItHoldsWhereverItStands) {
     EXPECT_EQ(ReadFile(saves + "/save"), "other");
     EXPECT_EQ(files.PathOf("save"), saves + "/save");
 
-    // While the lock asks about the folder at the path, they read that one; refused, it is not held.
-    std::string seen;
-    EXPECT_EQ(lock.Renew([&](const std::string&) {
-        seen = files.Read("save");
-        return false;
-    }),
-              InstanceLock::Standing::Refused);
-    EXPECT_EQ(seen, "other");
-    EXPECT_EQ(files.Read("save"), "new");
-    EXPECT_EQ(lock.Renew(), InstanceLock::Standing::Held);
+    // Nothing is guarded, so the next look claims what stands at the path.
+    held.Renew();
     EXPECT_EQ(files.Read("save"), "other");
 
-    // The folder held deleted: a write fails rather than vanish, until the lock claims the folder made again.
+    // The folder held deleted: a write looks again, and goes on in the folder made again rather than vanish.
     fs::remove_all(saves);
-    EXPECT_THROW(files.Write("save", "lost"), StorageError);
-    EXPECT_FALSE(fs::exists(saves));
-    EXPECT_EQ(lock.Renew(), InstanceLock::Standing::Held);
     files.Write("save", "found");
     EXPECT_EQ(ReadFile(saves + "/save"), "found");
 }
 
-TEST_F(HeldFolder, KeepsWhatItHoldsThroughAFailedClaim) {
+TEST_F(HeldSaves, KeepsWhatItHoldsThroughAFailedClaim) {
     namespace fs = std::filesystem;
     fs::rename(saves, moved);
     std::ofstream(saves) << "not a folder";
-    EXPECT_THROW(lock.Renew(), PathInTheWay);
+    try {
+        held.Renew();
+        ADD_FAILURE() << "a file was claimed as the folder";
+    } catch (const StorageError& error) {
+        EXPECT_EQ(error.Cause(), StorageCause::InTheWay);
+    }
     fs::remove(saves);
     fs::rename(moved, saves);
-    EXPECT_FALSE(InstanceLock(saves).Acquired()) << "a second copy runs on the folder put back";
-    EXPECT_EQ(lock.Renew(), InstanceLock::Standing::Held);
+    EXPECT_FALSE(HeldFolder(saves).Acquired()) << "a second copy runs on the folder put back";
+    EXPECT_NO_THROW(held.Renew());
+}
+
+/// What stands under a save's name after the last look, which its write or delete meets: the player's or another
+/// program's, or what this copy left there.
+struct Meeting {
+    const char* name;
+    /// Given the save's path, and the path of a game elsewhere.
+    std::function<void(const std::string& save, const std::string& elsewhere)> put;
+    /// Why a write or delete is refused; none where it may go on.
+    std::optional<StorageCause> refused;
+    StorageStep step = StorageStep::Write;
+    bool honoursModes = false;
+};
+
+/// What stands at a path: its kind, and a regular file's bytes.
+std::string WhatStands(const std::string& path) {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0) return "nothing";
+    if (!S_ISREG(status.st_mode)) return fmt::format("a file of mode {:o}", status.st_mode);
+    // The tests run as root, who may read it whatever its mode.
+    return fmt::format("a regular file of mode {:o} with {}", status.st_mode, ReadFile(path, SIZE_MAX));
+}
+
+const Meeting meetings[] = {
+    {"AnotherGame", [](const std::string& save, const std::string&) { std::ofstream(save) << "another game"; },
+     StorageCause::Changed},
+    {"AnotherGameRenamedIn",
+     [](const std::string& save, const std::string& elsewhere) { std::filesystem::rename(elsewhere, save); },
+     StorageCause::Changed},
+    {"AnotherGameAfterThisOneDeletedIt",
+     [](const std::string& save, const std::string&) {
+         std::filesystem::remove(save);
+         std::ofstream(save) << "another game";
+     },
+     StorageCause::Changed},
+    {"Folder",
+     [](const std::string& save, const std::string&) {
+         std::filesystem::remove(save);
+         std::filesystem::create_directory(save);
+     },
+     StorageCause::InTheWay},
+    {"Socket",
+     [](const std::string& save, const std::string&) {
+         sockaddr_un address{.sun_family = AF_UNIX};
+         ASSERT_LT(save.size(), sizeof(address.sun_path));
+         save.copy(address.sun_path, save.size());
+         std::filesystem::remove(save);
+         const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+         ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+         close(listener);
+     },
+     StorageCause::InTheWay},
+    {"LinkThatLoops",
+     [](const std::string& save, const std::string&) {
+         std::filesystem::remove(save);
+         std::filesystem::create_symlink(save, save);
+     },
+     StorageCause::InTheWay},
+    {"FileTooBigToBeASave",
+     [](const std::string& save, const std::string&) {
+         std::filesystem::resize_file(save, DiskFiles::MaxFileSize + 1);
+     },
+     StorageCause::TooBig},
+    {"FileThatMayNotBeRead",
+     [](const std::string& save, const std::string&) {
+         std::ofstream(save) << "another game";
+         std::filesystem::permissions(save, std::filesystem::perms::none);
+     },
+     StorageCause::NoPermission, StorageStep::Read, true},
+    {"Pipe",
+     [](const std::string& save, const std::string&) {
+         std::filesystem::remove(save);
+         ASSERT_EQ(mkfifo(save.c_str(), 0600), 0);
+     }},
+    {"Nothing", [](const std::string& save, const std::string&) { std::filesystem::remove(save); }},
+    {"WhatThisCopyLeft", [](const std::string&, const std::string&) {}},
+};
+
+std::ostream& operator<<(std::ostream& stream, const Meeting& meeting) {
+    return stream << meeting.name;
+}
+
+class SaveMeetings : public testing::TestWithParam<Meeting> {};
+
+TEST_P(SaveMeetings, ASaveIsReplacedOrDeletedOnlyWhereItHoldsWhatThisCopyLastSawThere) {
+    const Meeting& meeting = GetParam();
+    for (const bool deletes : {false, true}) {
+        SCOPED_TRACE(deletes ? "deleting" : "writing");
+        const TemporaryFolder home;
+        const std::string saves = home.Path() + "/saves", save = saves + "/save", elsewhere = home.Path() + "/other";
+        HeldFolder held(saves);
+        DiskFiles files(saves, DiskFiles::Flush::Skip, &held);
+        files.Write("save", "first");
+        held.Guard({"save"});
+        files.Write("save", "mine");
+        std::ofstream(elsewhere) << "another game";
+        // The check before the save, after which the player or another program is quicker.
+        held.Renew();
+        meeting.put(save, elsewhere);
+        const std::string before = WhatStands(save);
+        std::optional<ModeBitsHonoured> modeBits;
+        if (meeting.honoursModes) {
+            ASSERT_TRUE(modeBits.emplace().Held());
+        }
+        try {
+            deletes ? files.Delete("save") : files.Write("save", "new");
+            EXPECT_FALSE(meeting.refused) << "it went through";
+            modeBits.reset();
+            EXPECT_EQ(WhatStands(save), deletes ? "nothing" : "a regular file of mode 100600 with new");
+        } catch (const StorageError& error) {
+            modeBits.reset();
+            ASSERT_TRUE(meeting.refused) << error.what();
+            EXPECT_EQ(error.Cause(), *meeting.refused) << error.what();
+            EXPECT_EQ(error.Step(), meeting.step) << error.what();
+            EXPECT_EQ(error.Path(), save) << error.what();
+            EXPECT_EQ(WhatStands(save), before) << "what stood there was taken away";
+        }
+        EXPECT_FALSE(std::filesystem::exists(saves + "/save.tmp"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterTheCheck, SaveMeetings, testing::ValuesIn(meetings),
+                         [](const testing::TestParamInfo<Meeting>& info) { return std::string(info.param.name); });
+
+/// The record follows what this copy writes and deletes, and no more: an older save of its own, put back after it was
+/// written over or deleted, is one that it no longer holds.
+TEST_F(HeldSaves, WhatThisCopyWritesAndDeletesIsWhatItLastSaw) {
+    DiskFiles files(saves, DiskFiles::Flush::Skip, &held);
+    files.Write("save", "old");
+    files.Write("backup", "old");
+    held.Guard({"save", "backup", "missing"});
+    files.Write("save", "new");
+    files.Delete("backup");
+    EXPECT_NO_THROW(held.Renew());
+    for (const char* name : {"save", "backup"}) {
+        SCOPED_TRACE(name);
+        std::ofstream(saves + "/" + name) << "old";
+        try {
+            held.Renew();
+            ADD_FAILURE() << "an older save was taken for the one this copy left";
+        } catch (const StorageError& error) {
+            EXPECT_EQ(error.Cause(), StorageCause::Changed);
+        }
+        std::filesystem::remove(saves + "/" + name);
+    }
+    std::ofstream(saves + "/missing") << "another game";
+    EXPECT_THROW(held.Renew(), StorageError);
 }
 
 TEST(DiskFiles, ReadsOnlyRegularFilesOfASaneSize) {
@@ -245,14 +390,14 @@ TEST(DiskFiles, TheUsersFoldersFollowTheirXdgVariablesWhenTheyAreAbsolute) {
     }
 }
 
-TEST(InstanceLock, OneHolderAtATime) {
+TEST(HeldFolder, OneHolderAtATime) {
     const TemporaryFolder home;
     {
-        const InstanceLock first(home.Path() + "/saves");
+        const HeldFolder first(home.Path() + "/saves");
         EXPECT_TRUE(first.Acquired());
-        EXPECT_FALSE(InstanceLock(home.Path() + "/saves").Acquired());
+        EXPECT_FALSE(HeldFolder(home.Path() + "/saves").Acquired());
     }
-    EXPECT_TRUE(InstanceLock(home.Path() + "/saves").Acquired());
+    EXPECT_TRUE(HeldFolder(home.Path() + "/saves").Acquired());
     EXPECT_EQ(std::filesystem::status(home.Path() + "/saves/.lock").permissions(),
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
@@ -263,9 +408,9 @@ int FailLock(int, int) {
     return -1;
 }
 
-TEST(InstanceLock, StartsWithAWarningWhereTheFileSystemCannotLock) {
+TEST(HeldFolder, StartsWithAWarningWhereTheFileSystemCannotLock) {
     // A network disk locks no file that is not open for writing; others cannot lock at all.
-    for (const InstanceLock::LockCall lock :
+    for (const HeldFolder::LockCall lock :
          {FailLock<EBADF>, FailLock<ENOLCK>, FailLock<EOPNOTSUPP>, FailLock<ENOSYS>}) {
         const TemporaryFolder home;
         int warnings = 0;
@@ -273,13 +418,13 @@ TEST(InstanceLock, StartsWithAWarningWhereTheFileSystemCannotLock) {
             warnings += level == LogLevel::Warning && line.find(home.Path()) != line.npos;
         });
         bool acquired = false;
-        EXPECT_NO_THROW(acquired = InstanceLock(home.Path() + "/saves", lock).Acquired());
+        EXPECT_NO_THROW(acquired = HeldFolder(home.Path() + "/saves", lock).Acquired());
         Log::SetListener(previous);
         EXPECT_TRUE(acquired);
         EXPECT_EQ(warnings, 1);
     }
     const TemporaryFolder home;
-    EXPECT_THROW(InstanceLock(home.Path() + "/saves", FailLock<EIO>), StorageError);
+    EXPECT_THROW(HeldFolder(home.Path() + "/saves", FailLock<EIO>), StorageError);
 }
 
 TEST(Preferences, SurviveARestartWithTheirTypesOnceSaved) {
