@@ -19,6 +19,12 @@ constexpr float LineHeight = 1.3f;
 constexpr float MiddleAboveBaseline = 0.37f;
 constexpr float PictureHeight = 1.2f;
 constexpr float PictureMargin = 0.06f;
+/// In ems, and at least that many pixels: a strike no heavier than the strokes that it crosses is lost among the
+/// horizontal strokes of Chinese characters. Its middle is a little below that of a Chinese character, towards that of
+/// a small Latin letter.
+constexpr float StrikeWeight = 0.18f;
+constexpr float LeastStrikePixels = 3;
+constexpr float StrikeAboveBaseline = 0.32f;
 
 constexpr int LargestGlyph = 180;
 
@@ -71,6 +77,26 @@ std::vector<FriBidiLevel> LevelsOf(const std::u32string& letters, bool rightToLe
         start = end + 1;
     }
     return levels;
+}
+
+/// Through a piece from `left` to `right`, over the baseline at `y`. Snapped, it covers whole rows of pixels, so that
+/// every piece of a line is struck as heavily as the others.
+void Strike(Painter& painter, float left, float right, float y, float size, Color color, bool snaps) {
+    const Affine toScreen = painter.transform;
+    const float pixelsPerUnit = glm::length(toScreen.yAxis);
+    if (pixelsPerUnit <= 0) return;
+    const float pixels = std::max(std::round(StrikeWeight * size * pixelsPerUnit), LeastStrikePixels);
+    const float middle = y + size * StrikeAboveBaseline;
+    if (!snaps) {
+        painter.FillRect({{left, middle - pixels / pixelsPerUnit / 2}, {right, middle + pixels / pixelsPerUnit / 2}},
+                         color);
+        return;
+    }
+    const Vec2 from = toScreen * Vec2(left, middle), to = toScreen * Vec2(right, middle);
+    const float bottom = std::round(from.y - pixels / 2);
+    painter.transform = Affine{};
+    painter.FillRect({{from.x, bottom}, {to.x, bottom + pixels}}, color);
+    painter.transform = toScreen;
 }
 
 }  // namespace
@@ -246,7 +272,7 @@ void ShapedText::Draw(Painter& painter, const Paint& paint) const {
             const Vec2 size(piece.advance - 2 * PictureMargin * look.size, PictureHeight * look.size);
             painter.DrawSprite(*character.picture, Rect::FromCenter(middle, size), fade);
         }
-        if (look.struck) painter.FillRect(Rect::FromCenter(middle, {piece.advance, look.size / 12}), color);
+        if (look.struck) Strike(painter, pen.x, pen.x + piece.advance, pen.y, look.size, color, snaps);
     });
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/foundation/debug_log.h"
+#include "core/helpers/h.h"
 #include "core/saving/persistence.h"
 #include "engine/storage/save_store.h"
 #include "heroes/items/item_factory.h"
@@ -13,6 +14,7 @@
 #include "quests/quest/quest_places.h"
 #include "services/analytics/analytics.h"
 #include "ui/audio/audio_manager.h"
+#include "ui/layout/theme.h"
 #include "ui/messages/message_handler.h"
 #include "world/camera/pan_and_zoom.h"
 #include "world/town/castle.h"
@@ -179,10 +181,12 @@ Optional<Vec2> Quest::FirstPoint(Optional<Vec2> (QuestPart::*point)() const) con
 }
 
 std::string Quest::GetQuestDescription(bool outline) const {
+    const std::string finished = H::ColorToHex(outline ? theme::FinishedCream : theme::FinishedInk);
     std::string text;
     for (int index = 0; index < PartCount(); ++index) {
         const std::string line = GetQuestPartDescription(index, outline);
-        text += QuestParts[index]->IsFinished() ? "<s>" + line + "</s>\n" : line + "\n";
+        text += QuestParts[index]->IsFinished() ? fmt::format("<s><color=#{}>{}</color></s>\n", finished, line)
+                                                : line + "\n";
     }
     return text;
 }

@@ -87,7 +87,7 @@ public:
     Optional<Vec2> GetAccurateLocation() const { return FirstPoint(&QuestPart::GetAccurateLocation); }
     Optional<Vec2> GetCenterOfLocations() const { return FirstPoint(&QuestPart::GetCenterOfLocations); }
 
-    /// A line for each part, those finished struck through, and each ending in a line break.
+    /// A line for each part, those finished struck through in a lighter ink, and each ending in a line break.
     std::string GetQuestDescription(bool outline) const;
     /// The same without the last line break, for a label.
     std::string GetQuestLines(bool outline) const;

@@ -8,6 +8,9 @@ namespace tolvane::theme {
 
 inline constexpr Color Ink = Color::FromHex(0x33221a);
 inline constexpr Color FadedInk = Color::FromHex(0x76583c);
+/// A goal already met, struck through: lighter than what is still to do, on parchment and in cream on wood or the map.
+inline constexpr Color FinishedInk = Color::FromHex(0x8a7559);
+inline constexpr Color FinishedCream = Color::FromHex(0xb3a78f);
 inline constexpr Color Cream = Color::FromHex(0xfdf5dc);
 inline constexpr Color Brass = Color::FromHex(0xffd76a);
 inline constexpr Color Crimson = Color::FromHex(0xa3302a);
