@@ -87,6 +87,7 @@ notification_icon=$shared/baked/art/notification.png
 
 expect_missed data/world/world.yaml logged
 expect_missed baked/art/index.txt
+expect_missed data
 expect_missed baked
 
 rm -rf "$saves"
