@@ -12,7 +12,16 @@ set(TOLVANE_DATA_DIR "${PROJECT_SOURCE_DIR}/data" CACHE PATH "Tables, texts and 
 set(TOLVANE_BAKED_DIR "${PROJECT_SOURCE_DIR}/build/baked" CACHE PATH "Atlases and sounds, shared by the presets")
 
 include(GNUInstallDirs)
-file(RELATIVE_PATH TOLVANE_INSTALLED_DATA_DIR "${CMAKE_INSTALL_FULL_BINDIR}" "${CMAKE_INSTALL_FULL_DATADIR}/tolvane")
+# Where the data is installed, apart from the saves: those are in `tolvane` of the player's data folder, which is the
+# prefix's `share` for `--prefix ~/.local`.
+set(TOLVANE_INSTALL_DATA_DIR "${CMAKE_INSTALL_DATADIR}/games/tolvane")
+file(RELATIVE_PATH TOLVANE_INSTALLED_DATA_DIR "${CMAKE_INSTALL_FULL_BINDIR}"
+    "${CMAKE_INSTALL_PREFIX}/${TOLVANE_INSTALL_DATA_DIR}")
+# A program that runs from the build's folder of programs reads the build's data; any other, the data installed with
+# it. As the running program's own path, with every link resolved.
+file(RELATIVE_PATH programs "${PROJECT_BINARY_DIR}" "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
+file(REAL_PATH "${PROJECT_BINARY_DIR}" TOLVANE_PROGRAMS_DIR)
+cmake_path(APPEND TOLVANE_PROGRAMS_DIR "${programs}")
 
 string(LENGTH "${TOLVANE_TEXT_CIPHER_KEY}" key_length)
 if(NOT key_length EQUAL 8)

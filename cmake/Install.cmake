@@ -1,7 +1,8 @@
-# `cmake --install build/release --prefix DIR` gives a game that runs from there, wherever the prefix is moved to.
+# `cmake --install build/release --prefix DIR` gives a game that runs from there, wherever the prefix is moved to, on
+# the data installed with it alone.
 
 block()
-    set(shared "${CMAKE_INSTALL_DATADIR}/tolvane")
+    set(shared "${TOLVANE_INSTALL_DATA_DIR}")
     install(TARGETS tolvane)
     install(DIRECTORY "${TOLVANE_DATA_DIR}/" DESTINATION "${shared}/data"
         REGEX "\\.(svg|abc|sox|md)$|/audio$|/art/[a-z]+$" EXCLUDE)

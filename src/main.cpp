@@ -28,6 +28,7 @@
 #include "engine/time/clock.h"
 #include "scenes/launch.h"
 #include "scenes/main_content.h"
+#include "ui/localization/localization.h"
 
 namespace tolvane {
 namespace {
@@ -78,6 +79,8 @@ int Play() {
         PrepareCiphers();
     });
     Sprite::LoadIndex(DataFolder::Baked("art"));
+    // Here, for a game without its texts to say so, rather than show a loading screen without them for ever.
+    Localization::Table();
     const MainContentAhead content;
     Window window({title, applicationId, "app/icon"});
     groundwork.wait();

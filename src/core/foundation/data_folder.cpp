@@ -12,14 +12,15 @@ namespace {
 
 engine::ProcessWide<std::string> chosenFolder;
 
-/// The folder of that name that was installed with the running program, or else the one it was built with.
+/// The build's, for a program that runs where the build put it, else the folder of that name that was installed with
+/// the running program. Never by what exists: an installed game without its data names the file that it misses,
+/// rather than play on the build's.
 std::string Locate(std::string_view name, std::string_view builtWith) {
     std::error_code ignored;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ignored);
+    const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path();
+    if (folder == build_settings::ProgramsDir) return std::string(builtWith);
     // Normal, for the path of a file that is missing to read as the player would find it.
-    const std::filesystem::path installed =
-        (program.parent_path() / build_settings::InstalledDataDir / name).lexically_normal();
-    return std::filesystem::is_directory(installed, ignored) ? installed.string() : std::string(builtWith);
+    return (folder / build_settings::InstalledDataDir / name).lexically_normal().string();
 }
 
 }  // namespace

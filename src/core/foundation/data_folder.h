@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-/// Where the tables, texts and authored content are read from: an installed game's own folder, else the
-/// build's, unless the launch names another.
+/// Where the tables, texts and authored content are read from: the build's, for a program that runs from the build,
+/// else the folder installed with the program, unless the launch names another.
 namespace tolvane::DataFolder {
 
 /// The path of a file or folder in it, as `Path("world/world.yaml")`.
