@@ -330,7 +330,7 @@ TEST_F(HeldSaves, WhatThisCopyWritesAndDeletesIsWhatItLastSaw) {
     held.Guard({"save", "backup", "missing"});
     files.Write("save", "new");
     files.Delete("backup");
-    EXPECT_NO_THROW(held.Renew());
+    // Put back before the next save looks, which is the first to see it.
     for (const char* name : {"save", "backup"}) {
         SCOPED_TRACE(name);
         std::ofstream(saves + "/" + name) << "old";
@@ -342,6 +342,8 @@ TEST_F(HeldSaves, WhatThisCopyWritesAndDeletesIsWhatItLastSaw) {
         }
         std::filesystem::remove(saves + "/" + name);
     }
+    std::ofstream(saves + "/save") << "new";
+    EXPECT_NO_THROW(held.Renew());
     std::ofstream(saves + "/missing") << "another game";
     EXPECT_THROW(held.Renew(), StorageError);
 }
