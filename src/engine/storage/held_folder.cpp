@@ -255,6 +255,13 @@ void HeldFolder::Replace(const std::string& name, std::string_view bytes, bool f
     }
     FileCalls::WriteNew(folder, temporary, PathOf(temporary), bytes, flush);
     const auto exchange = [&] { return renameat2(folder, temporary.c_str(), folder, name.c_str(), RENAME_EXCHANGE); };
+    // Once what was taken away cannot be given back, it stays under the temporary name, which is then left alone.
+    bool temporaryHoldsOurs = true;
+    const auto giveBack = [&] {
+        if (exchange() == 0) return;
+        temporaryHoldsOurs = false;
+        Log::Warning(fmt::format("What stood at {} could not be put back, and is at {}", path, PathOf(temporary)));
+    };
     try {
         bool renamed = false;
         while (guarded && !renamed) {
@@ -264,11 +271,11 @@ void HeldFolder::Replace(const std::string& name, std::string_view bytes, bool f
                 try {
                     may = MayTakeAway(name, temporary);
                 } catch (...) {
-                    exchange();
+                    giveBack();
                     throw;
                 }
                 if (!may) {
-                    exchange();
+                    giveBack();
                     throw Changed(path);
                 }
                 renamed = true;
@@ -293,7 +300,7 @@ void HeldFolder::Replace(const std::string& name, std::string_view bytes, bool f
             }
         }
     } catch (...) {
-        unlinkat(folder, temporary.c_str(), 0);
+        if (temporaryHoldsOurs) unlinkat(folder, temporary.c_str(), 0);
         throw;
     }
     unlinkat(folder, temporary.c_str(), 0);
