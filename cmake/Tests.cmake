@@ -64,6 +64,8 @@ add_test(NAME install
 add_test(NAME storage-without-exchange
     COMMAND strace -f -qq -o /dev/null -e trace=renameat2 -e inject=renameat2:error=EINVAL
         $<TARGET_FILE:engine-tests> --gtest_filter=AfterTheCheck/SaveMeetings.*:HeldSaves.*)
+# The leak check cannot run under a tracer; engine-tests runs the same cases with it.
+set_tests_properties(storage-without-exchange PROPERTIES ENVIRONMENT ASAN_OPTIONS=detect_leaks=0)
 set_tests_properties(desktop-notifications desktop-rows PROPERTIES TIMEOUT 120)
 set_tests_properties(desktop desktop-reminders install PROPERTIES TIMEOUT 600)
 set_tests_properties(desktop-drawing PROPERTIES TIMEOUT 1200)
