@@ -90,7 +90,7 @@ void Persistence::OnApplicationQuit() {
         if (Runtime::Get().RequestedExitCode().value_or(0) != 0) return;
     } else if (state_ == SaveState::Failed) {
         // The game never started, and nothing is lost, but closing its popup is not an ending as if all were well.
-        return Runtime::Get().Quit(CriticalErrorExitCode);
+        return Runtime::Get().EndAsFailure(CriticalErrorExitCode);
     } else if (Runtime::Get().IsPaused() || !MayWrite() || WriteFile(false, 1)) {
         // The pause has saved already. Saving again would stamp the time since then as played, and it would never be
         // replayed.
