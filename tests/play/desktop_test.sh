@@ -302,6 +302,43 @@ end_refused() {
 end_refused close
 end_refused signal
 
+# answered COUNT: waits for that many answers of the driver of $pid in $scratch/answers.
+answered() {
+    timeout 60 bash -c 'until (($(wc -l <"$1") >= $2)); do kill -0 "$3" 2>/dev/null || exit 1; sleep 0.1; done' \
+        - "$scratch/answers" "$1" "$pid" || fail "the driver gave no answer $1: $(<"$scratch/answers")"
+}
+
+# end_driven HOW: the same through the driver's commands, ended by the end of its input or by that signal once the
+# driver has answered that the game stays open.
+end_driven() {
+    local how=$1 saves=$scratch/driven
+    local words="The saves in $saves were changed while the game ran, so this game was not saved over them"
+    rm -rf "$saves" "$scratch/commands"
+    cp -a "$scratch/first" "$saves"
+    mkfifo "$scratch/commands"
+    "$drive" --home "$saves" <"$scratch/commands" >"$scratch/answers" 2>"$scratch/errors" &
+    pid=$!
+    exec 3>"$scratch/commands"
+    echo "wait 1" >&3
+    answered 1
+    copy_other_backup "$saves"
+    echo quit >&3
+    answered 2
+    [[ $(sed -n 2p "$scratch/answers") == '{"ok":false,'* ]] ||
+        fail "the driver's quit was not refused: $(<"$scratch/answers")"
+    if [ "$how" == end ]; then
+        exec 3>&-
+        expect_refused_end "$saves" "$words" "input's end"
+    else
+        kill -"$how" "$pid"
+        expect_refused_end "$saves" "$words" "SIG$how"
+        exec 3>&-
+    fi
+}
+for how in end TERM HUP INT; do
+    end_driven $how
+done
+
 # Nothing tells when the game is ready for a click, so a busy machine gets longer.
 for patience in 1.5 5 15; do
     play $patience
