@@ -240,6 +240,105 @@ start_second_copy() {
 }
 end_overtaken "Another copy of the game is running on the saves in $XDG_DATA_HOME/tolvane" start_second_copy
 
+# A game saved once, and another that a copy of it became by one more save.
+echo quit | "$drive" --home "$scratch/first" >/dev/null && cp -a "$scratch/first" "$scratch/other" &&
+    printf 'wait 6\nquit\n' | "$drive" --home "$scratch/other" >/dev/null || fail "the driver saved no game"
+# copy_other_backup FOLDER: copies the other game's backup into that folder of saves, as a player may while the game
+# runs, and keeps what the folder then holds in $scratch/put.
+copy_other_backup() {
+    cp "$scratch/other/fds_0.bac" "$1/"
+    rm -rf "$scratch/put"
+    cp -a "$1" "$scratch/put"
+}
+
+# expect_refused_end FOLDER WORDS HOW: the game of $pid, ended that way while the popup of its refused save shows, must
+# end within seconds with code 1, say why on standard error, which is in $scratch/errors, and leave the other game's
+# files in that folder as they were.
+expect_refused_end() {
+    local folder=$1 words=$2 how=$3 file
+    timeout 10 tail --pid="$pid" -s 0.1 -f /dev/null || fail "the game was still running 10 s after its $how"
+    wait_for_game
+    ((code == 1)) || fail "the game that refused to save ended with code $code on its $how"
+    grep -qF -- "$words" "$scratch/errors" || fail "the game ended on its $how saying: $(<"$scratch/errors")"
+    for file in fds_0 fds_0.bac preferences.json; do
+        cmp -s "$scratch/put/$file" "$folder/$file" || fail "the game wrote over the other game's $file on its $how"
+    done
+}
+
+# end_refused HOW: starts the game, copies the other game's backup into its folder and closes its window: the save is
+# refused, and the game stays open with the popup that says why. Ending it then, by closing the window again or by a
+# signal, ends it as the popup's button does, and the shipped build's log says why too.
+end_refused() {
+    local how=$1 said=$scratch/errors saves=$XDG_DATA_HOME/tolvane window patience
+    local words="The saves in $saves were changed while the game ran, so this game was not saved over them"
+    [ "$build" == shipped ] && said=$log
+    for patience in 1.5 5 15; do
+        rm -rf "$XDG_DATA_HOME" "$XDG_STATE_HOME"
+        mkdir -p "$XDG_DATA_HOME"
+        cp -a "$scratch/first" "$saves"
+        "$game" 2>"$scratch/errors" &
+        pid=$!
+        window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Tolvane$' | head -n 1) ||
+            fail "no window opened"
+        sleep "$patience"
+        copy_other_backup "$saves"
+        close_window "$window"
+        timeout 60 bash -c 'until grep -qF -- "$1" "$2" 2>/dev/null || ! kill -0 "$3" 2>/dev/null; do sleep 0.1; done' \
+            - "$words" "$said" "$pid" || fail "the game neither ended nor told that $words"
+        kill -0 "$pid" 2>/dev/null && break
+        # A quit before the game has started saves nothing, and ends well.
+        wait_for_game
+        ((code == 0)) || fail "the game ended with code $code on its first close: $(<"$scratch/errors")"
+    done
+    [ -n "$pid" ] || fail "the game never came to save"
+    if [ "$how" == close ]; then
+        close_window "$window"
+    else
+        kill -TERM "$pid"
+    fi
+    expect_refused_end "$saves" "$words" "$how"
+    [ "$build" == development ] || grep -qF -- "$words" "$log" || fail "the log does not say why: $(<"$log")"
+}
+end_refused close
+end_refused signal
+
+# answered COUNT: waits for that many answers of the driver of $pid in $scratch/answers.
+answered() {
+    timeout 60 bash -c 'until (($(wc -l <"$1") >= $2)); do kill -0 "$3" 2>/dev/null || exit 1; sleep 0.1; done' \
+        - "$scratch/answers" "$1" "$pid" || fail "the driver gave no answer $1: $(<"$scratch/answers")"
+}
+
+# end_driven HOW: the same through the driver's commands, ended by the end of its input or by that signal once the
+# driver has answered that the game stays open.
+end_driven() {
+    local how=$1 saves=$scratch/driven
+    local words="The saves in $saves were changed while the game ran, so this game was not saved over them"
+    rm -rf "$saves" "$scratch/commands"
+    cp -a "$scratch/first" "$saves"
+    mkfifo "$scratch/commands"
+    "$drive" --home "$saves" <"$scratch/commands" >"$scratch/answers" 2>"$scratch/errors" &
+    pid=$!
+    exec 3>"$scratch/commands"
+    echo "wait 1" >&3
+    answered 1
+    copy_other_backup "$saves"
+    echo quit >&3
+    answered 2
+    [[ $(sed -n 2p "$scratch/answers") == '{"ok":false,'* ]] ||
+        fail "the driver's quit was not refused: $(<"$scratch/answers")"
+    if [ "$how" == end ]; then
+        exec 3>&-
+        expect_refused_end "$saves" "$words" "input's end"
+    else
+        kill -"$how" "$pid"
+        expect_refused_end "$saves" "$words" "SIG$how"
+        exec 3>&-
+    fi
+}
+for how in end TERM HUP INT; do
+    end_driven $how
+done
+
 # Nothing tells when the game is ready for a click, so a busy machine gets longer.
 for patience in 1.5 5 15; do
     play $patience

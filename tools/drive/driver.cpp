@@ -67,12 +67,16 @@ struct Driver::Process {
     SaveStore saves;
     AudioMixer mixer;
     Runtime runtime;
+    bool quitRefused = false;
 };
 
 Driver::Driver(Files& home, DriverOptions driverOptions)
     : options(std::move(driverOptions)), clock(options.clock), home_(home) {
     previousListener_ = Log::SetListener([this](LogLevel level, std::string_view line) {
-        if (level >= LogLevel::Error) errors_.emplace_back(line);
+        if (level >= LogLevel::Error) {
+            errors_.emplace_back(line);
+            lastError_ = line;
+        }
         if (options.verbose) fmt::print(stderr, "{}\n", line);
     });
 }
@@ -87,6 +91,7 @@ void Driver::Start() {
     Sprite::LoadIndex(DataFolder::Baked("art"));
     process_ = std::make_unique<Process>(home_, options.audio);
     notifications = {};
+    lastError_.clear();
     Provide<Clock>(clock);
     Provide<Files>(home_);
     Provide<Preferences>(process_->preferences);
@@ -105,15 +110,20 @@ void Driver::Start() {
     Wait(2 * SettleSeconds);
 }
 
-void Driver::Quit() {
+void Driver::Quit(bool canWait) {
     RequireRunning();
-    if (Close()) return;
+    if (Close(canWait)) return;
+    process_->quitRefused = true;
     Wait(SettleSeconds);
     throw std::runtime_error("The game did not close: it stays open to show why");
 }
 
-bool Driver::Close() {
-    if (!process_->runtime.NotifyQuit()) return false;
+bool Driver::QuitRefused() const {
+    return process_ && process_->quitRefused;
+}
+
+bool Driver::Close(bool canWait) {
+    if (!process_->runtime.NotifyQuit(canWait)) return false;
     // As the game was told of the quit, it may have owned up to a failure.
     exitCode_ = process_->runtime.RequestedExitCode().value_or(0);
     SaveFolder::SavePreferences(process_->preferences, lock);

@@ -58,9 +58,11 @@ public:
 
     /// Launches the game as a new process would, and plays until it has started.
     void Start();
-    /// As closing the window does. When the game stays open to show why, as when it could not save, this throws and
-    /// the game runs on.
-    void Quit();
+    /// As closing the window does or, when it cannot wait for the player, as a signal does. When the game stays open
+    /// to show why, as when it could not save, this throws and the game runs on.
+    void Quit(bool canWait = true);
+    /// Whether a quit has left this run of the game open to show why.
+    bool QuitRefused() const;
     /// Ends the game without a word to it.
     void Kill();
     /// Quits if it is running, lets the time pass and starts again.
@@ -103,6 +105,8 @@ public:
 
     /// The errors and exceptions that were logged since the last call.
     std::vector<std::string> TakeErrors() { return std::exchange(errors_, {}); }
+    /// The last of them in this run, which the real program prints as it ends with a code other than 0.
+    const std::string& LastError() const { return lastError_; }
 
 private:
     struct Process;
@@ -110,7 +114,7 @@ private:
     void Frame(double seconds);
     void RequireRunning() const;
     /// False when the game stays open.
-    bool Close();
+    bool Close(bool canWait = true);
 
     Files& home_;
     std::unique_ptr<Process> process_;
@@ -118,6 +122,7 @@ private:
     int exitCode_ = 0;
     DrawList drawList_;
     std::vector<std::string> errors_;
+    std::string lastError_;
     Log::Listener previousListener_;
 };
 

@@ -1,10 +1,15 @@
+#include <array>
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
+#include <utility>
 
 #include <CLI/CLI.hpp>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "build_settings.h"
 #include "core/foundation/data_folder.h"
@@ -18,6 +23,46 @@
 
 namespace tolvane::drive {
 namespace {
+
+std::atomic<bool> signalled = false;
+/// Open on /dev/null while the signals are caught.
+int nothing = -1;
+
+/// While the game stays open to show why it could not save, the signals that end a program end it as they end the
+/// real one. The command at hand is answered; the handler puts an empty input in the place of the commands, so that
+/// the wait for the next one ends.
+class Caught {
+public:
+    Caught() {
+        nothing = open("/dev/null", O_RDONLY | O_CLOEXEC);
+        struct sigaction raise {};
+        raise.sa_handler = [](int) {
+            signalled = true;
+            dup2(nothing, STDIN_FILENO);
+        };
+        sigemptyset(&raise.sa_mask);
+        // A read of the commands that the signal interrupts goes on, and meets the empty input.
+        raise.sa_flags = SA_RESTART;
+        for (std::size_t i = 0; i < Signals.size(); ++i) sigaction(Signals[i], &raise, &former_[i]);
+    }
+    Caught(const Caught&) = delete;
+    ~Caught() {
+        for (std::size_t i = 0; i < Signals.size(); ++i) sigaction(Signals[i], &former_[i], nullptr);
+        close(std::exchange(nothing, -1));
+    }
+
+private:
+    static constexpr std::array Signals{SIGINT, SIGTERM, SIGHUP};
+    std::array<struct sigaction, Signals.size()> former_{};
+};
+
+/// As the real program ends: a code other than 0 comes with the last error on standard error.
+int Ended(const Driver& driver) {
+    if (driver.ExitCode() != 0 && !driver.LastError().empty()) {
+        std::cerr << "tolvane-drive: " << driver.LastError() << '\n' << std::flush;
+    }
+    return driver.ExitCode();
+}
 
 /// Shows as many of the driver's frames as a person could follow.
 void ShowFrames(Driver& driver, Window& window) {
@@ -49,17 +94,27 @@ int Drive(const std::string& home, const DriverOptions& options, bool inWindow) 
         std::cout << *refusal << '\n' << std::flush;
         return 1;
     }
-    for (std::string line; driver.IsRunning() && std::getline(std::cin, line);) {
+    std::optional<Caught> caught;
+    for (std::string line; driver.IsRunning() && !signalled && std::getline(std::cin, line);) {
         if (line.find_first_not_of(" \t\r") != line.npos) std::cout << console.Run(line) << '\n' << std::flush;
+        if (!driver.QuitRefused()) {
+            caught.reset();
+        } else if (!caught) {
+            caught.emplace();
+        }
     }
-    if (!driver.IsRunning()) return driver.ExitCode();
+    // The game that stays open to show why is ended as a signal ends the real one, which waits for no player, unless
+    // its window is handed to the mouse. Otherwise the end of the commands is a kill.
+    if (driver.QuitRefused() && (signalled || !window)) driver.Quit(false);
+    caught.reset();
+    if (!driver.IsRunning()) return Ended(driver);
     if (!window) std::_Exit(0);
 
     Provide<Device>(*window);
     if (driver.overlay) SpawnOverlay();
     DesktopLoop(*window, [&](double seconds) { driver.clock.Advance(TimeSpan::FromSeconds(seconds)); }).Run();
     driver.Quit();
-    return driver.ExitCode();
+    return Ended(driver);
 }
 
 }  // namespace

@@ -107,20 +107,21 @@ void Persistence::OnCreate() {
 
 void Persistence::OnApplicationQuit() {
     Globals::IsQuittingOrReloading = true;
-    if (saveFailed_) {
-        // The popup's button quits with a code that owns up to the failure; a quit as if all were well must not.
-        if (Runtime::Get().RequestedExitCode().value_or(0) != 0) return;
-    } else if (state_ == SaveState::Failed) {
-        // The game never started, and nothing is lost, but closing its popup is not an ending as if all were well.
-        return Runtime::Get().Quit(CriticalErrorExitCode);
-    } else if (Runtime::Get().IsPaused() || !MayWrite() || WriteFile(false, 1)) {
+    Runtime& runtime = Runtime::Get();
+    if (state_ != SaveState::Failed) {
         // The pause has saved already. Saving again would stamp the time since then as played, and it would never be
         // replayed.
-        return;
+        if (runtime.IsPaused() || !MayWrite() || WriteFile(false, 1)) return;
+    } else if (!saveFailed_ || quitPutOff_ || runtime.RequestedExitCode().value_or(0) != 0) {
+        // The game never started, a quit has waited for the player already, or this is the popup's button: however
+        // the game is closed, it ends as that button ends it, not as if all were well.
+        return runtime.EndAsFailure(CriticalErrorExitCode);
     }
-    // The play since the last save is lost, and the popup that says so must be seen, even behind a minimised window.
+    // The play since the last save is lost, and the popup that says so must be seen, even behind a minimised window:
+    // the first quit to meet it waits for the player.
+    quitPutOff_ = true;
     Globals::IsQuittingOrReloading = false;
-    Runtime::Get().KeepRunning(CriticalErrorExitCode);
+    runtime.KeepRunning(CriticalErrorExitCode);
 }
 
 void Persistence::AddPersistent(IPersistent& participant) {

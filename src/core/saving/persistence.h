@@ -101,6 +101,8 @@ private:
     bool writingForbidden_ = false;
     /// Whether a save has failed for good, so that the game may not close as if it had saved.
     bool saveFailed_ = false;
+    /// Whether a quit has waited for the player to see that popup.
+    bool quitPutOff_ = false;
     /// Whether the scene has taken values from a file.
     bool loadBegun_ = false;
 };

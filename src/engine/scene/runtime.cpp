@@ -125,6 +125,10 @@ bool Runtime::IsPaused() const {
 }
 
 void Runtime::Quit(int exitCode) {
+    if (!state_->exitCode) state_->exitCode = exitCode;
+}
+
+void Runtime::EndAsFailure(int exitCode) {
     if (state_->exitCode.value_or(0) == 0) state_->exitCode = exitCode;
 }
 

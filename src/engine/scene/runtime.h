@@ -45,9 +45,11 @@ public:
     void SetFocused(bool focused);
     bool IsPaused() const;
 
-    /// Asks the owner of the loop to end the program after this frame. The first code that owns up to a failure stands:
-    /// it replaces a 0 asked for earlier, so that a component told of a quit may end it as a failure.
+    /// Asks the owner of the loop to end the program after this frame. The first code asked for stands.
     void Quit(int exitCode = 0);
+    /// For a component told of a quit that must not end as if all were well: its code replaces a 0 asked for earlier,
+    /// as by a closed window, and a failure's code asked for earlier stands.
+    void EndAsFailure(int exitCode);
     std::optional<int> RequestedExitCode() const;
     /// The orderly end, called by the owner of the loop: tells the components, once. Without it, ending is as a kill.
     /// False when one of them kept the program running and the quit `canWait`: the request is withdrawn, and the loop
