@@ -243,6 +243,21 @@ bool HeldFolder::MayTakeAway(const std::string& name, const std::string& at) con
     return found.kind != Found::Kind::File || record_.at(name).contains(found.digest);
 }
 
+void HeldFolder::TakeAwayOrGiveBack(const std::string& name, const std::string& at,
+                                    const std::function<void()>& giveBack) const {
+    bool may = false;
+    try {
+        may = MayTakeAway(name, at);
+    } catch (...) {
+        giveBack();
+        throw;
+    }
+    if (!may) {
+        giveBack();
+        throw Changed(PathOf(name));
+    }
+}
+
 void HeldFolder::Replace(const std::string& name, std::string_view bytes, bool flush) {
     const std::string path = PathOf(name), temporary = name + ".tmp";
     const int folder = Working();
@@ -267,17 +282,7 @@ void HeldFolder::Replace(const std::string& name, std::string_view bytes, bool f
         while (guarded && !renamed) {
             if (exchange() == 0) {
                 // What stood there is now under the temporary name, and goes with it.
-                bool may = false;
-                try {
-                    may = MayTakeAway(name, temporary);
-                } catch (...) {
-                    giveBack();
-                    throw;
-                }
-                if (!may) {
-                    giveBack();
-                    throw Changed(path);
-                }
+                TakeAwayOrGiveBack(name, temporary, giveBack);
                 renamed = true;
             } else if (errno == ENOENT) {
                 if (renameat2(folder, temporary.c_str(), folder, name.c_str(), RENAME_NOREPLACE) == 0) renamed = true;
@@ -327,17 +332,7 @@ void HeldFolder::Remove(const std::string& name) {
                 Log::Warning(fmt::format("{} could not be put back, and is at {}", path, PathOf(aside)));
             }
         };
-        bool may = false;
-        try {
-            may = MayTakeAway(name, aside);
-        } catch (...) {
-            putBack();
-            throw;
-        }
-        if (!may) {
-            putBack();
-            throw Changed(path);
-        }
+        TakeAwayOrGiveBack(name, aside, putBack);
         if (unlinkat(folder, aside.c_str(), 0) != 0) ThrowSystemError("delete", path, StorageStep::Write, true);
     } else if (errno == EINVAL) {
         // The file system cannot rename without replacing, and the file is looked at just before it goes.

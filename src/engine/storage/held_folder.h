@@ -104,6 +104,9 @@ private:
     /// Whether what stands under `name`, in the working folder under `at`, may be taken away; throws where it is
     /// something in the way, or cannot be read.
     bool MayTakeAway(const std::string& name, const std::string& at) const;
+    /// What stood under `name` has been moved to `at`: throws, once `giveBack` has put it back, unless it may go.
+    void TakeAwayOrGiveBack(const std::string& name, const std::string& at,
+                            const std::function<void()>& giveBack) const;
     /// A link that loops under a save's name is in the way.
     void ThrowIfLoops(const std::string& name) const;
     void Replace(const std::string& name, std::string_view bytes, bool flush);
