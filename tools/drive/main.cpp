@@ -1,4 +1,3 @@
-#include <array>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -17,6 +16,7 @@
 #include "drive/driver.h"
 #include "drive/overlay.h"
 #include "engine/platform/desktop_loop.h"
+#include "engine/platform/ending_signals.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/services.h"
 #include "engine/storage/held_folder.h"
@@ -35,25 +35,20 @@ class Caught {
 public:
     Caught() {
         nothing = open("/dev/null", O_RDONLY | O_CLOEXEC);
-        struct sigaction raise {};
-        raise.sa_handler = [](int) {
+        // A read of the commands that the signal interrupts goes on, and meets the empty input.
+        signals_.emplace([](int) {
             signalled = true;
             dup2(nothing, STDIN_FILENO);
-        };
-        sigemptyset(&raise.sa_mask);
-        // A read of the commands that the signal interrupts goes on, and meets the empty input.
-        raise.sa_flags = SA_RESTART;
-        for (std::size_t i = 0; i < Signals.size(); ++i) sigaction(Signals[i], &raise, &former_[i]);
+        });
     }
     Caught(const Caught&) = delete;
     ~Caught() {
-        for (std::size_t i = 0; i < Signals.size(); ++i) sigaction(Signals[i], &former_[i], nullptr);
+        signals_.reset();
         close(std::exchange(nothing, -1));
     }
 
 private:
-    static constexpr std::array Signals{SIGINT, SIGTERM, SIGHUP};
-    std::array<struct sigaction, Signals.size()> former_{};
+    std::optional<EndingSignalsCaught> signals_;
 };
 
 /// As the real program ends: a code other than 0 comes with the last error on standard error.

@@ -1,9 +1,7 @@
 #include "engine/platform/desktop_loop.h"
 
 #include <algorithm>
-#include <array>
 #include <atomic>
-#include <csignal>
 #include <ctime>
 #include <thread>
 #include <utility>
@@ -12,6 +10,7 @@
 
 #include "engine/audio/mixer.h"
 #include "engine/input/input.h"
+#include "engine/platform/ending_signals.h"
 #include "engine/platform/notifications.h"
 #include "engine/platform/screen.h"
 #include "engine/render/renderer.h"
@@ -27,27 +26,6 @@ using Kind = InputEvent::Kind;
 constexpr int MinimisedPollMilliseconds = 1000;
 
 std::atomic<bool> signalled = false;
-
-/// Turns the signals that end a program into a flag for the loop, and back into what they were once the loop is done.
-class Caught {
-public:
-    Caught() {
-        struct sigaction raise {};
-        raise.sa_handler = [](int) { signalled = true; };
-        sigemptyset(&raise.sa_mask);
-        // As std::signal has it, a call that the signal interrupts goes on.
-        raise.sa_flags = SA_RESTART;
-        for (std::size_t i = 0; i < Signals.size(); ++i) sigaction(Signals[i], &raise, &former_[i]);
-    }
-    Caught(const Caught&) = delete;
-    ~Caught() {
-        for (std::size_t i = 0; i < Signals.size(); ++i) sigaction(Signals[i], &former_[i], nullptr);
-    }
-
-private:
-    static constexpr std::array Signals{SIGINT, SIGTERM, SIGHUP};
-    std::array<struct sigaction, Signals.size()> former_{};
-};
 
 double SecondsSinceBoot() {
     timespec now{};
@@ -67,7 +45,7 @@ DesktopLoop::DesktopLoop(Window& window, std::function<void(double)> advanceCloc
 
 int DesktopLoop::Run() {
     // Only while the loop runs, so that a box which the program shows afterwards ends on a signal.
-    const Caught caught;
+    const EndingSignalsCaught caught([](int) { signalled = true; });
     Runtime& runtime = Runtime::Get();
     // A signal, as at a shutdown, does not wait for the player.
     bool canWait = true;
