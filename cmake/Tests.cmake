@@ -63,7 +63,7 @@ add_test(NAME install
 # at just before it is replaced or deleted: the same cases, with every such rename refused as such a disk refuses it.
 add_test(NAME storage-without-exchange
     COMMAND strace -f -qq -o /dev/null -e trace=renameat2 -e inject=renameat2:error=EINVAL
-        $<TARGET_FILE:engine-tests> --gtest_filter=AfterTheCheck/SaveMeetings.*:HeldSaves.*)
+        $<TARGET_FILE:engine-tests> --gtest_filter=AfterTheCheck/SaveMeetings.*:HeldSaves.*:HeldFolder.TakesItsOwnFolderCopiedBackAtAnyMomentOfASave)
 # The leak check cannot run under a tracer; engine-tests runs the same cases with it.
 set_tests_properties(storage-without-exchange PROPERTIES ENVIRONMENT ASAN_OPTIONS=detect_leaks=0)
 set_tests_properties(desktop-notifications desktop-rows PROPERTIES TIMEOUT 120)

@@ -78,6 +78,12 @@ Found Look(int folder, const std::string& name, const std::string& path, bool fo
     }
 }
 
+// A folder deleted has no links left. The player may have put it back by now, or a copy of it.
+bool Deleted(int folder) {
+    struct stat status {};
+    return fstat(folder, &status) == 0 && status.st_nlink == 0;
+}
+
 StorageError Changed(const std::string& path) {
     return StorageError(fmt::format("{} holds what this copy did not leave there", path), StorageCause::Changed, path);
 }
@@ -115,7 +121,10 @@ void HeldFolder::Renew() {
         if (!fileHeld && !ClaimFile(held_)) {
             throw StorageError(fmt::format("Another copy holds {}", folder_), StorageCause::Taken, folder_);
         }
-        record_ = Seen(opened->Get());
+        Record seen = Seen(opened->Get());
+        // Deleted as it was looked at, it seemed to have lost its saves.
+        if (Deleted(opened->Get())) return Renew();
+        record_ = std::move(seen);
         reached_ = std::move(opened);
         return;
     }
@@ -126,6 +135,7 @@ void HeldFolder::Renew() {
         throw StorageError(fmt::format("Another copy holds {}", folder_), StorageCause::Taken, folder_);
     }
     Record seen = Seen(claimed.folder->Get());
+    if (Deleted(claimed.folder->Get())) return Renew();
     held_ = std::move(claimed);
     reached_.reset();
     record_ = std::move(seen);
@@ -316,10 +326,17 @@ void HeldFolder::Replace(const std::string& name, std::string_view bytes, bool f
 void HeldFolder::Remove(const std::string& name) {
     const std::string path = PathOf(name), aside = name + ".tmp";
     const int folder = Working();
+    // In a folder deleted meanwhile the file is gone, though the folder at the path may hold it still.
+    const auto throwIfDeleted = [&] {
+        if (!Deleted(folder)) return;
+        errno = ENOENT;
+        ThrowSystemError("delete", path, StorageStep::Write, true);
+    };
     if (!record_.contains(name)) {
         if (unlinkat(folder, name.c_str(), 0) != 0 && errno != ENOENT) {
             ThrowSystemError("delete", path, StorageStep::Write, true);
         }
+        throwIfDeleted();
         return;
     }
     ThrowIfLoops(name);
@@ -343,6 +360,7 @@ void HeldFolder::Remove(const std::string& name) {
     } else if (errno != ENOENT) {
         ThrowSystemError("delete", path, StorageStep::Write, true);
     }
+    throwIfDeleted();
     record_[name].clear();
 }
 
@@ -359,9 +377,7 @@ void HeldFolder::InFolder(const std::function<void()>& step) {
     try {
         step();
     } catch (const StorageError& error) {
-        // A folder deleted has no links left. The player may have put it back, or a copy of it.
-        struct stat status {};
-        if (error.Code() != ENOENT || fstat(Working(), &status) != 0 || status.st_nlink > 0) throw;
+        if (error.Code() != ENOENT || !Deleted(Working())) throw;
         Renew();
         step();
     }

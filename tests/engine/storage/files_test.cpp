@@ -7,9 +7,11 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -197,6 +199,52 @@ TEST_F(HeldSaves, KeepsWhatItHoldsThroughAFailedClaim) {
     fs::rename(moved, saves);
     EXPECT_FALSE(HeldFolder(saves).Acquired()) << "a second copy runs on the folder put back";
     EXPECT_NO_THROW(held.Renew());
+}
+
+/// The player copies the folder away, deletes it and copies it back while this copy is stopped: as the check looks at
+/// the folder, or between the check and a delete. What is at the path is its own, and the save goes on there.
+TEST(HeldFolder, TakesItsOwnFolderCopiedBackAtAnyMomentOfASave) {
+    namespace fs = std::filesystem;
+    static std::function<void()> whileLocking;
+    for (const bool asTheCheckLooks : {true, false}) {
+        SCOPED_TRACE(asTheCheckLooks ? "as the check looks" : "before a delete");
+        const TemporaryFolder home;
+        const std::string saves = home.Path() + "/saves";
+        const auto copyBack = [&] {
+            fs::copy(saves, home.Path() + "/copy", fs::copy_options::recursive);
+            fs::remove_all(saves);
+            fs::rename(home.Path() + "/copy", saves);
+        };
+        whileLocking = nullptr;
+        HeldFolder held(saves, [](int file, int operation) {
+            if (whileLocking) std::exchange(whileLocking, nullptr)();
+            return flock(file, operation);
+        });
+        ASSERT_TRUE(held.Acquired());
+        DiskFiles files(saves, DiskFiles::Flush::Skip, &held);
+        files.Write("save", "mine");
+        files.Write("backup", "mine");
+        held.Guard({"save", "backup"});
+        if (asTheCheckLooks) {
+            // The check claims the lock file anew, after it has opened the folder at the path and before it looks in.
+            fs::remove(saves + "/.lock");
+            whileLocking = copyBack;
+            EXPECT_NO_THROW(held.Renew());
+            EXPECT_FALSE(whileLocking) << "the folder was not copied back";
+        } else {
+            held.Renew();
+            copyBack();
+            EXPECT_NO_THROW(files.Delete("backup"));
+            EXPECT_FALSE(fs::exists(saves + "/backup")) << "the delete went into the folder deleted";
+        }
+        try {
+            files.Write("save", "newer");
+            held.Renew();
+        } catch (const StorageError& error) {
+            ADD_FAILURE() << "its own save was refused: " << error.what();
+        }
+        EXPECT_EQ(ReadFile(saves + "/save"), "newer");
+    }
 }
 
 /// What stands under a save's name after the last look, which its write or delete meets: the player's or another
