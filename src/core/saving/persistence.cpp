@@ -1,7 +1,6 @@
 #include "core/saving/persistence.h"
 
 #include <algorithm>
-#include <system_error>
 
 #include <fmt/format.h>
 
@@ -39,15 +38,6 @@ struct SavingFailure {
     std::string text, logged;
 };
 
-// The cause in a few words of the player's language, or the system's own where the game has none.
-std::string CauseWords(const StorageError& error) {
-    switch (error.Cause()) {
-        case StorageCause::NoPermission: return Localization::Translate("CriticalErrors/Cause/NoPermission");
-        case StorageCause::DiskFault: return Localization::Translate("CriticalErrors/Cause/DiskFault");
-        default: return std::error_code(error.Code(), std::generic_category()).message();
-    }
-}
-
 SavingFailure SavingFailureOf(const std::exception_ptr& cause) {
     try {
         if (cause) std::rethrow_exception(cause);
@@ -80,15 +70,16 @@ SavingFailure SavingFailureOf(const std::exception_ptr& cause) {
             case StorageCause::DiskFault:
             case StorageCause::Other:
                 if (reading) {
-                    return {
-                        Localization::Translate("CriticalErrors/SavingUnreadable",
-                                                {{"PATH", ShortenedPath(error.Path())}, {"CAUSE", CauseWords(error)}}),
-                        error.what()};
+                    return {Localization::Translate(
+                                "CriticalErrors/SavingUnreadable",
+                                {{"PATH", ShortenedPath(error.Path())}, {"CAUSE", SaveFolder::CauseWords(error)}}),
+                            error.what()};
                 }
                 if (!error.HasCause()) break;
-                return {Localization::Translate("CriticalErrors/SavingFailed",
-                                                {{"PATH", ShortenedPath(error.Path())}, {"REASON", CauseWords(error)}}),
-                        error.what()};
+                return {
+                    Localization::Translate("CriticalErrors/SavingFailed", {{"PATH", ShortenedPath(error.Path())},
+                                                                            {"REASON", SaveFolder::CauseWords(error)}}),
+                    error.what()};
             case StorageCause::Damaged: break;
         }
         return {Localization::Translate("CriticalErrors/Saving"), error.what()};

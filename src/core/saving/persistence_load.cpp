@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -75,14 +74,8 @@ std::string LoadingErrorText(bool forTheLog, const StorageError* unreadable) {
     };
     const auto fitted = [forTheLog](const std::string& path) { return forTheLog ? path : ShortenedPath(path); };
     if (unreadable) {
-        const std::string cause = [&] {
-            switch (unreadable->Cause()) {
-                case StorageCause::NoPermission: return say("CriticalErrors/Cause/NoPermission", {});
-                case StorageCause::DiskFault: return say("CriticalErrors/Cause/DiskFault", {});
-                default: return std::error_code(unreadable->Code(), std::generic_category()).message();
-            }
-        }();
-        return say("CriticalErrors/LoadingUnreadable", {{"PATH", fitted(unreadable->Path())}, {"CAUSE", cause}});
+        return say("CriticalErrors/LoadingUnreadable",
+                   {{"PATH", fitted(unreadable->Path())}, {"CAUSE", SaveFolder::CauseWords(*unreadable, forTheLog)}});
     }
     try {
         std::vector<std::string> paths = FilesToLoad();

@@ -1,12 +1,15 @@
 #include "core/saving/save_folder.h"
 
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "core/balancing/game_balancer.h"
 #include "core/saving/persistence.h"
 #include "engine/scene/services.h"
 #include "engine/storage/preferences.h"
+#include "ui/localization/localization.h"
 
 namespace tolvane {
 
@@ -36,6 +39,15 @@ bool SaveFolder::IsUnreadable(const StorageError& error) {
         case StorageCause::PathTooLong: return false;
         default: return error.Step() == StorageStep::Read;
     }
+}
+
+std::string SaveFolder::CauseWords(const StorageError& error, bool forTheLog) {
+    const std::string_view term = error.Cause() == StorageCause::NoPermission ? "CriticalErrors/Cause/NoPermission"
+                                  : error.Cause() == StorageCause::DiskFault  ? "CriticalErrors/Cause/DiskFault"
+                                                                              : "";
+    if (term.empty()) return std::error_code(error.Code(), std::generic_category()).message();
+    if (!forTheLog) return Localization::Translate(term);
+    return Localization::Translate(term, Language::English, false, std::nullopt, true);
 }
 
 void SaveFolder::SavePreferences(Preferences& preferences, HeldFolder* folder) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/prelude.h"
 #include "engine/storage/held_folder.h"
 
@@ -24,6 +26,10 @@ void Renew(HeldFolder* folder);
 /// Whether the failure is that of a save that is there but cannot be read, for any cause but damage: it may hold a
 /// game, and is never replaced or deleted.
 bool IsUnreadable(const StorageError& error);
+
+/// Why a save file could not be read or written, in the popups' words where the game has them for the cause, else in
+/// the system's: in the player's language, or in plain English for the log.
+std::string CauseWords(const StorageError& error, bool forTheLog = false);
 
 /// As the program quits: writes the preferences where they have changed, unless the folder has become another copy's
 /// or another game's.
