@@ -144,7 +144,7 @@ end_told() {
     window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Tolvane$' | head -n 1) || fail "no window opened"
     timeout 60 bash -c 'until grep -qF -- "$1" "$2" 2>/dev/null; do sleep 0.1; done' - "$words" "$said" ||
         fail "the game did not tell that $words"
-    if [ "$how" == close ]; then
+    if [ "$how" != signal ]; then
         close_window "$window"
     else
         kill -TERM "$pid"
@@ -267,11 +267,17 @@ expect_refused_end() {
 
 # end_refused HOW: starts the game, copies the other game's backup into its folder and closes its window: the save is
 # refused, and the game stays open with the popup that says why. Ending it then, by closing the window again or by a
-# signal, ends it as the popup's button does, and the shipped build's log says why too.
+# signal, ends it as the popup's button does, and the shipped build's log says why too. `shown`: the save refused is
+# the one as the window is hidden, and the player, back at the window, closes it once.
 end_refused() {
     local how=$1 said=$scratch/errors saves=$XDG_DATA_HOME/tolvane window patience
     local words="The saves in $saves were changed while the game ran, so this game was not saved over them"
     [ "$build" == shipped ] && said=$log
+    # told SECONDS: whether within that time the game ended or told why it did not save.
+    told() {
+        timeout "$1" bash -c 'until grep -qF -- "$1" "$2" 2>/dev/null || ! kill -0 "$3" 2>/dev/null; do sleep 0.1; done' \
+            - "$words" "$said" "$pid"
+    }
     for patience in 1.5 5 15; do
         rm -rf "$XDG_DATA_HOME" "$XDG_STATE_HOME"
         mkdir -p "$XDG_DATA_HOME"
@@ -282,16 +288,23 @@ end_refused() {
             fail "no window opened"
         sleep "$patience"
         copy_other_backup "$saves"
+        if [ "$how" == shown ]; then
+            { xdotool windowunmap "$window" && sleep 1 && xdotool windowmap "$window"; } || fail "could not hide the window"
+            told 10 && break
+            # A game that has not started saves nothing as it pauses.
+            kill -TERM "$pid"
+            wait_for_game
+            continue
+        fi
         close_window "$window"
-        timeout 60 bash -c 'until grep -qF -- "$1" "$2" 2>/dev/null || ! kill -0 "$3" 2>/dev/null; do sleep 0.1; done' \
-            - "$words" "$said" "$pid" || fail "the game neither ended nor told that $words"
+        told 60 || fail "the game neither ended nor told that $words"
         kill -0 "$pid" 2>/dev/null && break
         # A quit before the game has started saves nothing, and ends well.
         wait_for_game
         ((code == 0)) || fail "the game ended with code $code on its first close: $(<"$scratch/errors")"
     done
     [ -n "$pid" ] || fail "the game never came to save"
-    if [ "$how" == close ]; then
+    if [ "$how" != signal ]; then
         close_window "$window"
     else
         kill -TERM "$pid"
@@ -301,6 +314,7 @@ end_refused() {
 }
 end_refused close
 end_refused signal
+end_refused shown
 
 # answered COUNT: waits for that many answers of the driver of $pid in $scratch/answers.
 answered() {

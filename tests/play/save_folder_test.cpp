@@ -166,14 +166,14 @@ struct Home {
             return false;
         }
     }
-    /// The player sees to the disk's fault, and quits with the popup's button or, once a close has kept the game open
-    /// to show it, by closing the window again. Either ends the game as a failure.
+    /// The player sees to the disk's fault, and quits with the popup's button or, once the popup has been in front of
+    /// the player, by closing the window. Either ends the game as a failure.
     void QuitThroughThePopup(bool byTheWindow = false) {
         mount.reset();
         sizeLimit.reset();
         if (mend) std::exchange(mend, nullptr)();
         if (byTheWindow) {
-            EXPECT_TRUE(Close()) << "a second close of the window left the game open";
+            EXPECT_TRUE(Close()) << "a close of the window left the game open while its popup showed";
         } else {
             game.Tap("Quit");
         }
@@ -354,10 +354,6 @@ TEST_P(SaveFolderTest, WhatIsPlantedBesideASaveCostsNoProgressAndIsNeverWrittenT
     const bool refused = planting.inTheWay || planting.anotherCopy || planting.replaced;
     if (refused) {
         EXPECT_FALSE(saved);
-        // The first close to meet the failure keeps the game open to show why.
-        if (!planting.closes) {
-            EXPECT_FALSE(home.Close()) << "the game closed with its popup, or without it, as if it had saved";
-        }
         home.game.Wait(1);
         // The path is also looked for as it is, since each message is made from the same text as the popup's.
         const std::string where = planting.inTheWay && *planting.inTheWay ? home.Saved(planting.inTheWay) : home.saves;

@@ -103,16 +103,20 @@ void Persistence::OnApplicationQuit() {
         // The pause has saved already. Saving again would stamp the time since then as played, and it would never be
         // replayed.
         if (runtime.IsPaused() || !MayWrite() || WriteFile(false, 1)) return;
-    } else if (!saveFailed_ || quitPutOff_ || runtime.RequestedExitCode().value_or(0) != 0) {
-        // The game never started, a quit has waited for the player already, or this is the popup's button: however
-        // the game is closed, it ends as that button ends it, not as if all were well.
+    } else if (!saveFailed_ || failureSeen_ || runtime.RequestedExitCode().value_or(0) != 0) {
+        // The game never started, the player has had the popup in front of them, or this is its button: however the
+        // game is closed, it ends as that button ends it, not as if all were well.
         return runtime.EndAsFailure(CriticalErrorExitCode);
     }
     // The play since the last save is lost, and the popup that says so must be seen, even behind a minimised window:
-    // the first quit to meet it waits for the player.
-    quitPutOff_ = true;
+    // a quit that meets it unseen waits for the player.
+    failureSeen_ = true;
     Globals::IsQuittingOrReloading = false;
     runtime.KeepRunning(CriticalErrorExitCode);
+}
+
+void Persistence::OnApplicationPause(bool paused) {
+    if (!paused && saveFailed_) failureSeen_ = true;
 }
 
 void Persistence::AddPersistent(IPersistent& participant) {
@@ -270,6 +274,8 @@ void Persistence::WriteValues(SaveSettings& settings, bool newGamePlus) {
 void Persistence::SetSaveFailed(const std::exception_ptr& cause) {
     state_ = SaveState::Failed;
     saveFailed_ = true;
+    // Shown behind a minimised window, it is seen once the window is back.
+    failureSeen_ = failureSeen_ || !Runtime::Get().IsPaused();
     const SavingFailure failure = SavingFailureOf(cause);
     // Logged as the last error, which the game ends on, so that a quit on a signal, which shows no popup, names it too.
     if (cause) {

@@ -69,6 +69,7 @@ public:
 protected:
     void OnCreate() override;
     void OnApplicationQuit() override;
+    void OnApplicationPause(bool paused) override;
 
 private:
     /// A clock that was set back counts as if the time had passed.
@@ -101,8 +102,9 @@ private:
     bool writingForbidden_ = false;
     /// Whether a save has failed for good, so that the game may not close as if it had saved.
     bool saveFailed_ = false;
-    /// Whether a quit has waited for the player to see that popup.
-    bool quitPutOff_ = false;
+    /// Whether that popup has been in front of the player: shown while the game was, brought back with the window, or
+    /// kept open by a quit that waited for the player.
+    bool failureSeen_ = false;
     /// Whether the scene has taken values from a file.
     bool loadBegun_ = false;
 };
