@@ -27,7 +27,7 @@ function(tolvane_tests name)
     endforeach()
 endfunction()
 
-tolvane_glob(engine_test_sources tests/engine)
+tolvane_glob(engine_test_sources tests/engine EXCLUDE "_preload\\.cpp$")
 # A test that hangs fails once it has run at least four times as long as its slowest run under the sanitizers, beside
 # the others. The scripts that play the real program also get room for all their tries on a busy machine.
 tolvane_tests(engine-tests SHARDS 4 TIMEOUT 300 SOURCES ${engine_test_sources} LINK engine PACKAGES sdl2 openal)
@@ -66,6 +66,13 @@ add_test(NAME storage-without-exchange
         $<TARGET_FILE:engine-tests> --gtest_filter=AfterTheCheck/SaveMeetings.*:HeldSaves.*:HeldFolder.TakesItsOwnFolderCopiedBackAtAnyMomentOfASave)
 # The leak check cannot run under a tracer; engine-tests runs the same cases with it.
 set_tests_properties(storage-without-exchange PROPERTIES ENVIRONMENT ASAN_OPTIONS=detect_leaks=0)
+# Where the file system gives no folder a link count, a folder deleted is told by its path, which leads elsewhere: the
+# same cases, with every folder's count read as 0.
+add_library(no-link-count MODULE tests/engine/storage/no_link_count_preload.cpp)
+add_test(NAME storage-without-link-count
+    COMMAND $<TARGET_FILE:engine-tests> --gtest_filter=*SaveMeetings.*:HeldSaves.*:HeldFolder.*)
+set_tests_properties(storage-without-link-count PROPERTIES
+    ENVIRONMENT "LD_PRELOAD=$<TARGET_FILE:no-link-count>;ASAN_OPTIONS=verify_asan_link_order=0")
 set_tests_properties(desktop-notifications desktop-rows PROPERTIES TIMEOUT 120)
 set_tests_properties(desktop desktop-reminders install PROPERTIES TIMEOUT 600)
 set_tests_properties(desktop-drawing PROPERTIES TIMEOUT 1200)

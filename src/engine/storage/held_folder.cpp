@@ -78,10 +78,13 @@ Found Look(int folder, const std::string& name, const std::string& path, bool fo
     }
 }
 
-// A folder deleted has no links left. The player may have put it back by now, or a copy of it.
-bool Deleted(int folder) {
+// A folder deleted has no links left, and its path leads elsewhere, if anywhere: the player may have put it back by
+// now, or a copy of it. Some file systems give no folder a link count, deleted or not.
+bool Deleted(int folder, const std::string& path) {
     struct stat status {};
-    return fstat(folder, &status) == 0 && status.st_nlink == 0;
+    struct stat atPath {};
+    if (fstat(folder, &status) != 0 || status.st_nlink != 0) return false;
+    return stat(path.c_str(), &atPath) != 0 || atPath.st_dev != status.st_dev || atPath.st_ino != status.st_ino;
 }
 
 StorageError Changed(const std::string& path) {
@@ -123,7 +126,7 @@ void HeldFolder::Renew() {
         }
         Record seen = Seen(opened->Get());
         // Deleted as it was looked at, it seemed to have lost its saves.
-        if (Deleted(opened->Get())) return Renew();
+        if (Deleted(opened->Get(), folder_)) return Renew();
         record_ = std::move(seen);
         reached_ = std::move(opened);
         return;
@@ -135,7 +138,7 @@ void HeldFolder::Renew() {
         throw StorageError(fmt::format("Another copy holds {}", folder_), StorageCause::Taken, folder_);
     }
     Record seen = Seen(claimed.folder->Get());
-    if (Deleted(claimed.folder->Get())) return Renew();
+    if (Deleted(claimed.folder->Get(), folder_)) return Renew();
     held_ = std::move(claimed);
     reached_.reset();
     record_ = std::move(seen);
@@ -328,7 +331,7 @@ void HeldFolder::Remove(const std::string& name) {
     const int folder = Working();
     // In a folder deleted meanwhile the file is gone, though the folder at the path may hold it still.
     const auto throwIfDeleted = [&] {
-        if (!Deleted(folder)) return;
+        if (!Deleted(folder, folder_)) return;
         errno = ENOENT;
         ThrowSystemError("delete", path, StorageStep::Write, true);
     };
@@ -377,7 +380,7 @@ void HeldFolder::InFolder(const std::function<void()>& step) {
     try {
         step();
     } catch (const StorageError& error) {
-        if (error.Code() != ENOENT || !Deleted(Working())) throw;
+        if (error.Code() != ENOENT || !Deleted(Working(), folder_)) throw;
         Renew();
         step();
     }
