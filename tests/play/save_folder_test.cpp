@@ -790,12 +790,32 @@ Planting StrayFileInThePlaceOfTheFolder(const char* name, const char* stray) {
     };
 }
 
-/// Copies a file of another game, which has more gold, into the folder of saves under `as`.
-void CopyInAnotherGames(Home& home, const char* name, const char* as) {
-    const std::string game = home.away.Path() + "/restored";
-    fs::copy(home.saves, game);
-    MakeAnotherGame(game);
-    fs::copy_file(game + '/' + name, home.Saved(as), fs::copy_options::overwrite_existing);
+/// A file of another game, which has more gold, copied into the folder of saves under `as` while the game runs. It is
+/// kept, and the next start plays this game.
+Planting AnotherGamesFileCopiedIn(const char* name, const char* file, const char* as) {
+    return Planting{
+        .name = name,
+        .plant =
+            [file, as](Home& home) {
+                const std::string game = home.away.Path() + "/restored";
+                fs::copy(home.saves, game);
+                MakeAnotherGame(game);
+                fs::copy_file(game + '/' + file, home.Saved(as), fs::copy_options::overwrite_existing);
+            },
+        .whileRunning = true,
+        .replaced = true,
+        .keepsAnotherGame = true,
+        .goldNext = 101,
+        .logsErrors = true,
+    };
+}
+
+/// As the player copies the folder away with cp -a, deletes it and copies it back.
+void CopyAwayDeleteAndCopyBack(Home& home) {
+    const std::string copy = home.away.Path() + "/copy";
+    fs::copy(home.saves, copy, fs::copy_options::recursive);
+    fs::remove_all(home.saves);
+    fs::copy(copy, home.saves, fs::copy_options::recursive);
 }
 
 /// Another game's file renamed into the folder under `name` at the last moment: once the save has looked at the folder
@@ -881,48 +901,23 @@ const Planting replacements[] = {
     // The player's own saves, as they were, are no other game.
     Planting{
         .name = "FolderCopiedAwayDeletedAndCopiedBack",
-        .plant =
-            [](Home& home) {
-                const std::string copy = home.away.Path() + "/copy";
-                fs::copy(home.saves, copy, fs::copy_options::recursive);
-                fs::remove_all(home.saves);
-                fs::copy(copy, home.saves, fs::copy_options::recursive);
-            },
+        .plant = CopyAwayDeleteAndCopyBack,
         .whileRunning = true,
         .secondCopyRefused = Planting::OnceSaved,
     },
-    Planting{
-        .name = "AnotherGamesBackupAloneCopiedIntoTheFolder",
-        .plant = [](Home& home) { CopyInAnotherGames(home, "fds_0.bac", "fds_0.bac"); },
-        .whileRunning = true,
-        .replaced = true,
-        .keepsAnotherGame = true,
-        .goldNext = 101,
-        .logsErrors = true,
-    },
+    AnotherGamesFileCopiedIn("AnotherGamesBackupAloneCopiedIntoTheFolder", "fds_0.bac", "fds_0.bac"),
     // A later start would play it, as the newest game.
-    Planting{
-        .name = "AnotherGamesSaveCopiedInAsTheNextLevel",
-        .plant = [](Home& home) { CopyInAnotherGames(home, "fds_0", "fds_1"); },
-        .whileRunning = true,
-        .replaced = true,
-        .keepsAnotherGame = true,
-        .goldNext = 101,
-        .logsErrors = true,
-    },
+    AnotherGamesFileCopiedIn("AnotherGamesSaveCopiedInAsTheNextLevel", "fds_0", "fds_1"),
     RenamedInJustBeforeItsWrite("AnotherGamesSaveRenamedInJustBeforeItsWrite", "fds_0", OtherGold),
     RenamedInJustBeforeItsWrite("AnotherGamesBackupRenamedInJustBeforeItsWrite", "fds_0.bac", 111),
-    // Stopped in the middle of a save, as the player copies the folder away with cp -a, deletes it and copies it back.
+    // Stopped in the middle of a save while the player copies the folder away, deletes it and copies it back.
     Planting{
         .name = "FolderCopiedAwayDeletedAndCopiedBackDuringTheSave",
         .plant =
             [](Home& home) {
                 home.files.beforeWrite = [&home](const std::string& name) {
                     if (name != "fds_0") return;
-                    const std::string copy = home.away.Path() + "/copy";
-                    fs::copy(home.saves, copy, fs::copy_options::recursive);
-                    fs::remove_all(home.saves);
-                    fs::copy(copy, home.saves, fs::copy_options::recursive);
+                    CopyAwayDeleteAndCopyBack(home);
                     home.files.beforeWrite = nullptr;
                 };
             },
